@@ -1,0 +1,126 @@
+// Replaces the global allocation functions with counting ones, so the stack's
+// storage promises can be checked from the outside.
+#include "Verem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+struct AllocationCounter {
+    std::size_t allocations = 0;
+    std::size_t live = 0;
+    bool failNext = false;
+};
+
+AllocationCounter& Counter() {
+    static AllocationCounter counter;
+    return counter;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    AllocationCounter& counter = Counter();
+    if (counter.failNext) {
+        counter.failNext = false;
+        throw std::bad_alloc();
+    }
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    ++counter.allocations;
+    ++counter.live;
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (block != nullptr) {
+        --Counter().live;
+        std::free(block);
+    }
+}
+
+void operator delete(void* block, std::size_t /*size*/) noexcept { operator delete(block); }
+
+namespace {
+
+class VeremStorage : public ::testing::Test {
+protected:
+    std::size_t AllocationsSinceStart() const { return Counter().allocations - allocationsAtStart; }
+    std::size_t LiveSinceStart() const { return Counter().live - liveAtStart; }
+
+private:
+    std::size_t allocationsAtStart = Counter().allocations;
+    std::size_t liveAtStart = Counter().live;
+};
+
+TEST_F(VeremStorage, ConstructorsAllocateOnce) {
+    {
+        const Verem sized(5);
+        EXPECT_EQ(AllocationsSinceStart(), 1U);
+        const Verem byDefault;
+        EXPECT_EQ(AllocationsSinceStart(), 2U);
+    }
+    EXPECT_EQ(LiveSinceStart(), 0U);
+}
+
+TEST_F(VeremStorage, OperationsNeverAllocate) {
+    Verem verem(2);
+    const std::size_t afterConstruction = AllocationsSinceStart();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(verem.Ures_e());
+        EXPECT_THROW(verem.Verembol(), Verem::Hiba);
+        EXPECT_THROW(verem.Teteje(), Verem::Hiba);
+        verem.Verembe(1);
+        verem.Verembe(2);
+        EXPECT_THROW(verem.Verembe(3), Verem::Hiba);
+        EXPECT_EQ(verem.Teteje(), 2);
+        EXPECT_EQ(verem.Verembol(), 2);
+        EXPECT_EQ(verem.Verembol(), 1);
+    }
+    EXPECT_EQ(AllocationsSinceStart(), afterConstruction);
+}
+
+TEST_F(VeremStorage, FailedConstructionLeavesNothingBehind) {
+    EXPECT_THROW(Verem(-2), Verem::Hiba);
+    EXPECT_EQ(AllocationsSinceStart(), 0U);
+
+    Counter().failNext = true;
+    EXPECT_THROW(Verem(5), std::bad_alloc);
+    EXPECT_EQ(LiveSinceStart(), 0U);
+}
+
+TEST_F(VeremStorage, StorageIsReleasedBeforeTheHandlerRuns) {
+    bool handled = false;
+    try {
+        Verem w(3);
+        w.Verembe(4);
+        w.Verembe(7);
+        w.Verembe(10);
+        EXPECT_EQ(LiveSinceStart(), 1U);
+        w.Verembe(12);
+    } catch (Verem::Hiba err) {
+        EXPECT_EQ(err, Verem::Megtelt);
+        EXPECT_EQ(LiveSinceStart(), 0U);
+        handled = true;
+    }
+    EXPECT_TRUE(handled);
+
+    handled = false;
+    try {
+        Verem w;
+        static_cast<void>(w.Verembol());
+    } catch (Verem::Hiba err) {
+        EXPECT_EQ(err, Verem::UresVerem);
+        EXPECT_EQ(LiveSinceStart(), 0U);
+        handled = true;
+    }
+    EXPECT_TRUE(handled);
+}
+
+}  // namespace
