@@ -19,9 +19,9 @@ Verem::Verem(int meret) : _teto(-1) {
 bool Verem::Ures_e() const { return _teto == -1; }
 
 void Verem::Verembe(int elem) {
-    // Count the elements before converting: _teto + 1 is never negative, so a
-    // capacity of 0 reads as full while the stack is empty.
-    if (static_cast<std::size_t>(_teto + 1) == _verem.size()) {
+    // Compared as signed, so a capacity of 0 reads as full while _teto is -1.
+    // The length came from an int, so it converts back exactly.
+    if (_teto == static_cast<std::int32_t>(_verem.size()) - 1) {
         throw Megtelt;
     }
     ++_teto;

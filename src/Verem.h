@@ -10,18 +10,18 @@
 class Verem {
 public:
     enum Hiba : std::int32_t {
-        UresVerem = 0,  // pop or peek on an empty stack
-        HibasMeret = 1, // negative capacity requested
-        Megtelt = 2     // push onto a full stack
+        UresVerem = 0,   // pop or peek on an empty stack
+        HibasMeret = 1,  // negative capacity requested
+        Megtelt = 2      // push onto a full stack
     };
 
     Verem();                    // capacity 10
     explicit Verem(int meret);  // throws HibasMeret if meret < 0
 
-    bool Ures_e() const;
-    void Verembe(int elem);  // throws Megtelt when full
-    int Verembol();          // throws UresVerem when empty
-    int Teteje() const;      // throws UresVerem when empty
+    [[nodiscard]] bool Ures_e() const;
+    void Verembe(int elem);            // throws Megtelt when full
+    int Verembol();                    // throws UresVerem when empty
+    [[nodiscard]] int Teteje() const;  // throws UresVerem when empty
 
 protected:
     std::vector<std::int32_t> _verem;  // its length is the capacity

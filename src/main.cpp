@@ -1,6 +1,6 @@
-#include "Verem.h"
-
 #include <iostream>
+
+#include "Verem.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Replaces the global allocation functions with counting ones, so the stack's
 // storage promises can be checked from the outside.
-#include "Verem.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+
+#include "Verem.h"
 
 namespace {
 
@@ -29,6 +29,7 @@ void* operator new(std::size_t size) {
         counter.failNext = false;
         throw std::bad_alloc();
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) {
         throw std::bad_alloc();
@@ -41,7 +42,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* block) noexcept {
     if (block != nullptr) {
         --Counter().live;
-        std::free(block);
+        std::free(block);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
     }
 }
 
@@ -51,8 +52,10 @@ namespace {
 
 class VeremStorage : public ::testing::Test {
 protected:
-    std::size_t AllocationsSinceStart() const { return Counter().allocations - allocationsAtStart; }
-    std::size_t LiveSinceStart() const { return Counter().live - liveAtStart; }
+    [[nodiscard]] std::size_t AllocationsSinceStart() const {
+        return Counter().allocations - allocationsAtStart;
+    }
+    [[nodiscard]] std::size_t LiveSinceStart() const { return Counter().live - liveAtStart; }
 
 private:
     std::size_t allocationsAtStart = Counter().allocations;
@@ -75,7 +78,7 @@ TEST_F(VeremStorage, OperationsNeverAllocate) {
     for (int round = 0; round < 3; ++round) {
         EXPECT_TRUE(verem.Ures_e());
         EXPECT_THROW(verem.Verembol(), Verem::Hiba);
-        EXPECT_THROW(verem.Teteje(), Verem::Hiba);
+        EXPECT_THROW(static_cast<void>(verem.Teteje()), Verem::Hiba);
         verem.Verembe(1);
         verem.Verembe(2);
         EXPECT_THROW(verem.Verembe(3), Verem::Hiba);

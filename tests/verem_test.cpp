@@ -17,9 +17,9 @@ namespace {
 class InspectableVerem : public Verem {
 public:
     using Verem::Verem;
-    std::size_t Capacity() const { return _verem.size(); }
-    int Top() const { return _teto; }
-    const std::vector<std::int32_t>& Slots() const { return _verem; }
+    [[nodiscard]] std::size_t Capacity() const { return _verem.size(); }
+    [[nodiscard]] int Top() const { return _teto; }
+    [[nodiscard]] const std::vector<std::int32_t>& Slots() const { return _verem; }
 };
 
 template <typename Operation>
@@ -59,7 +59,7 @@ TEST_P(VeremOfCapacity, FillsToCapacityRejectsOverflowAndDrainsInReverse) {
         }
         EXPECT_TRUE(verem.Ures_e());
         EXPECT_EQ(CodeThrownBy([&] { verem.Verembol(); }), Verem::UresVerem);
-        EXPECT_EQ(CodeThrownBy([&] { verem.Teteje(); }), Verem::UresVerem);
+        EXPECT_EQ(CodeThrownBy([&] { static_cast<void>(verem.Teteje()); }), Verem::UresVerem);
         EXPECT_EQ(verem.Top(), -1) << "a rejected pop or peek changed the stack";
     }
 }
