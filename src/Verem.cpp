@@ -19,13 +19,17 @@ Verem::Verem(int meret) : _teto(-1) {
 bool Verem::Ures_e() const { return _teto == -1; }
 
 void Verem::Verembe(int elem) {
-    // Compared as signed, so a capacity of 0 reads as full while _teto is -1.
-    // The length came from an int, so it converts back exactly.
-    if (_teto == static_cast<std::int32_t>(_verem.size()) - 1) {
+    // The slot the element would take is the end of the storage exactly when
+    // the stack is full; with a capacity of 0 that holds while _teto is -1.
+    const std::int32_t teto = _teto + 1;
+    const auto hely = _verem.begin() + teto;
+    if (hely == _verem.end()) {
         throw Megtelt;
     }
-    ++_teto;
-    _verem[static_cast<std::size_t>(_teto)] = elem;
+    // The element is stored before _teto: an int store may alias _teto, and
+    // this order spares the caller a reload of it.
+    *hely = elem;
+    _teto = teto;
 }
 
 int Verem::Verembol() {

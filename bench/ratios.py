@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Prints the benchmark's medians as time per operation and as a ratio to the
+floor of the same workload, since absolute times vary between machines."""
+
+import json
+import sys
+
+# The reference each workload is measured against.
+FLOORS = {
+    "FillDrain": "FillDrain<CheckedArrayStack>",
+    "PushPop": "PushPop<CheckedArrayStack>",
+    "RejectedPush": "RejectedPushBool",
+}
+
+
+def workload(name):
+    return next(prefix for prefix in FLOORS if name.startswith(prefix))
+
+
+def main(path):
+    with open(path, encoding="utf-8") as results:
+        benchmarks = json.load(results)["benchmarks"]
+    ns_per_op = {
+        b["run_name"]: 1e9 / b["items_per_second"]
+        for b in benchmarks
+        if b.get("aggregate_name") == "median"
+    }
+    print("| Benchmark | ns per operation | ratio to floor |")
+    print("|---|---:|---:|")
+    prefixes = list(FLOORS)
+    # Each workload together, its floor first.
+    order = sorted(
+        ns_per_op, key=lambda n: (prefixes.index(workload(n)), n != FLOORS[workload(n)], n)
+    )
+    for name in order:
+        ns = ns_per_op[name]
+        floor = ns_per_op[FLOORS[workload(name)]]
+        print(f"| `{name}` | {ns:.3f} | {ns / floor:.2f} |")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

@@ -1,0 +1,182 @@
+// Verem beside the stacks a user would pick instead, on the same work, with
+// the same full and empty checks. Times are per push or pop.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <stack>
+#include <vector>
+
+#include "Verem.h"
+
+namespace {
+
+constexpr int kCapacity = 1024;
+
+class VeremAdapter {
+public:
+    explicit VeremAdapter(int capacity) : verem_(capacity) {}
+    void Push(int value) { verem_.Verembe(value); }
+    int Pop() { return verem_.Verembol(); }
+
+private:
+    Verem verem_;
+};
+
+// The floor for any checked stack: an index, a bound test, a store.
+class CheckedArrayStack {
+public:
+    explicit CheckedArrayStack(int capacity)
+        : slots_(static_cast<std::size_t>(capacity)), capacity_(capacity) {}
+
+    void Push(int value) {
+        if (count_ == capacity_) {
+            throw Verem::Megtelt;
+        }
+        slots_[static_cast<std::size_t>(count_)] = value;
+        ++count_;
+    }
+
+    int Pop() {
+        if (count_ == 0) {
+            throw Verem::UresVerem;
+        }
+        return slots_[static_cast<std::size_t>(--count_)];
+    }
+
+    // The same rejection reported without an exception.
+    bool TryPush(int value) {
+        if (count_ == capacity_) {
+            return false;
+        }
+        slots_[static_cast<std::size_t>(count_)] = value;
+        ++count_;
+        return true;
+    }
+
+private:
+    std::vector<int> slots_;
+    int capacity_;
+    int count_ = 0;
+};
+
+class ReservedVectorStack {
+public:
+    explicit ReservedVectorStack(int capacity) : capacity_(static_cast<std::size_t>(capacity)) {
+        slots_.reserve(capacity_);
+    }
+
+    void Push(int value) {
+        if (slots_.size() == capacity_) {
+            throw Verem::Megtelt;
+        }
+        slots_.push_back(value);
+    }
+
+    int Pop() {
+        if (slots_.empty()) {
+            throw Verem::UresVerem;
+        }
+        const int value = slots_.back();
+        slots_.pop_back();
+        return value;
+    }
+
+private:
+    std::vector<int> slots_;
+    std::size_t capacity_;
+};
+
+class StdStack {
+public:
+    explicit StdStack(int capacity) : capacity_(static_cast<std::size_t>(capacity)) {}
+
+    void Push(int value) {
+        if (slots_.size() == capacity_) {
+            throw Verem::Megtelt;
+        }
+        slots_.push(value);
+    }
+
+    int Pop() {
+        if (slots_.empty()) {
+            throw Verem::UresVerem;
+        }
+        const int value = slots_.top();
+        slots_.pop();
+        return value;
+    }
+
+private:
+    std::stack<int> slots_;
+    std::size_t capacity_;
+};
+
+// Fill to capacity, then empty: 2 * kCapacity operations an iteration.
+template <typename Stack>
+void FillDrain(benchmark::State& state) {
+    Stack stack(kCapacity);
+    benchmark::DoNotOptimize(stack);  // kept in memory, as a real stack is
+    for (auto _ : state) {
+        for (int i = 0; i < kCapacity; ++i) {
+            stack.Push(i);
+        }
+        for (int i = 0; i < kCapacity; ++i) {
+            benchmark::DoNotOptimize(stack.Pop());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * kCapacity);
+}
+
+// One push and one pop on a half-full stack, the steady state of most use.
+template <typename Stack>
+void PushPop(benchmark::State& state) {
+    Stack stack(kCapacity);
+    for (int i = 0; i < kCapacity / 2; ++i) {
+        stack.Push(i);
+    }
+    benchmark::DoNotOptimize(stack);
+    int value = 0;
+    for (auto _ : state) {
+        stack.Push(value);
+        value = stack.Pop() + 1;
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+
+void RejectedPushException(benchmark::State& state) {
+    Verem verem(1);
+    verem.Verembe(0);
+    for (auto _ : state) {
+        try {
+            verem.Verembe(1);
+        } catch (Verem::Hiba err) {
+            benchmark::DoNotOptimize(err);
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void RejectedPushBool(benchmark::State& state) {
+    CheckedArrayStack stack(1);
+    stack.Push(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stack.TryPush(1));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(FillDrain<CheckedArrayStack>);
+BENCHMARK(FillDrain<VeremAdapter>);
+BENCHMARK(FillDrain<ReservedVectorStack>);
+BENCHMARK(FillDrain<StdStack>);
+BENCHMARK(PushPop<CheckedArrayStack>);
+BENCHMARK(PushPop<VeremAdapter>);
+BENCHMARK(PushPop<ReservedVectorStack>);
+BENCHMARK(PushPop<StdStack>);
+BENCHMARK(RejectedPushBool);
+BENCHMARK(RejectedPushException);
+
+}  // namespace
+
+BENCHMARK_MAIN();
