@@ -2,6 +2,10 @@
 #
 #   cmake -D PROGRAM=<path> [-D EMULATOR=<cmd>] [-D LINE_END=LF|CRLF]
 #         [-D STREAMS=split|merged] [-D ARGS=<a;b;...>] -P run_program.cmake
+#
+# The streams go to files: captured into variables, CMake would drop the CR
+# of each CR LF pair and every NUL byte.
+cmake_minimum_required(VERSION 3.25)
 
 if(LINE_END STREQUAL "CRLF")
     set(eol "\r\n")
@@ -10,37 +14,40 @@ else()
 endif()
 
 set(expected_out "Pelvanosz${eol}")
-set(expected_err
+string(CONCAT expected_err
     "Kivetel dobas teszt${eol}"
     "a verem merete nem lehet negativ${eol}"
     "Ures verembol nem lehet kiveni elemet${eol}"
     "A verem megtelt${eol}")
-string(CONCAT expected_err ${expected_err})
 
+string(RANDOM LENGTH 12 run)
+set(out_file "${CMAKE_CURRENT_BINARY_DIR}/veremteszt-${run}.out")
+set(err_file "${CMAKE_CURRENT_BINARY_DIR}/veremteszt-${run}.err")
 if(STREAMS STREQUAL "merged")
-    # One pipe for both streams: the flushed title must come first.
-    execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${ARGS}
-        OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
-    set(expected_out "${expected_out}${expected_err}")
-    set(expected_err "")
-    set(err "")
-else()
-    execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${ARGS}
-        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    # One file for both streams: the flushed title must come first.
+    set(err_file "${out_file}")
+    string(APPEND expected_out "${expected_err}")
 endif()
 
-function(expect_bytes stream actual expected)
-    if(NOT actual STREQUAL expected)
-        string(HEX "${actual}" actual_hex)
-        string(HEX "${expected}" expected_hex)
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${ARGS}
+    OUTPUT_FILE "${out_file}" ERROR_FILE "${err_file}" RESULT_VARIABLE status)
+
+function(expect_bytes stream file expected)
+    file(READ "${file}" actual_hex HEX)
+    string(HEX "${expected}" expected_hex)
+    if(NOT actual_hex STREQUAL expected_hex)
+        file(READ "${file}" actual)
         message(SEND_ERROR "${stream} differs\n"
             "expected: [${expected}]\nactual:   [${actual}]\n"
             "expected hex: ${expected_hex}\nactual hex:   ${actual_hex}")
     endif()
+    file(REMOVE "${file}")
 endfunction()
 
-expect_bytes("standard output" "${out}" "${expected_out}")
-expect_bytes("standard error" "${err}" "${expected_err}")
+expect_bytes("standard output" "${out_file}" "${expected_out}")
+if(NOT STREAMS STREQUAL "merged")
+    expect_bytes("standard error" "${err_file}" "${expected_err}")
+endif()
 if(NOT status STREQUAL "0")
     message(SEND_ERROR "exit status: expected 0, got ${status}")
 endif()

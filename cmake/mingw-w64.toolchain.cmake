@@ -1,0 +1,23 @@
+# Cross-builds Windows console programs with mingw-w64.
+# VEREM_MINGW_ARCH picks the target: i686 (32-bit x86) or x86_64.
+if(NOT VEREM_MINGW_ARCH)
+    set(VEREM_MINGW_ARCH i686)
+endif()
+set(triplet ${VEREM_MINGW_ARCH}-w64-mingw32)
+
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${VEREM_MINGW_ARCH})
+# The posix threading variant: GoogleTest needs std::mutex, which the win32
+# variant lacks.
+set(CMAKE_C_COMPILER ${triplet}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${triplet}-g++-posix)
+set(CMAKE_RC_COMPILER ${triplet}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The C++ runtime is linked in, so the programs need no DLL beyond Windows' own.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
