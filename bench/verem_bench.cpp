@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <deque>
 #include <stack>
+#include <type_traits>
 #include <vector>
 
 #include "Verem.h"
@@ -59,36 +61,13 @@ private:
     int count_ = 0;
 };
 
-class ReservedVectorStack {
+// std::stack over a given container, with the same full and empty checks.
+template <typename Container>
+class CheckedStdStack {
 public:
-    explicit ReservedVectorStack(int capacity) : capacity_(static_cast<std::size_t>(capacity)) {
-        slots_.reserve(capacity_);
-    }
-
-    void Push(int value) {
-        if (slots_.size() == capacity_) {
-            throw Verem::Megtelt;
-        }
-        slots_.push_back(value);
-    }
-
-    int Pop() {
-        if (slots_.empty()) {
-            throw Verem::UresVerem;
-        }
-        const int value = slots_.back();
-        slots_.pop_back();
-        return value;
-    }
-
-private:
-    std::vector<int> slots_;
-    std::size_t capacity_;
-};
-
-class StdStack {
-public:
-    explicit StdStack(int capacity) : capacity_(static_cast<std::size_t>(capacity)) {}
+    explicit CheckedStdStack(int capacity)
+        : slots_(Storage(static_cast<std::size_t>(capacity))),
+          capacity_(static_cast<std::size_t>(capacity)) {}
 
     void Push(int value) {
         if (slots_.size() == capacity_) {
@@ -107,9 +86,21 @@ public:
     }
 
 private:
-    std::stack<int> slots_;
+    // A vector gets its whole capacity up front, as a user would reserve it.
+    static Container Storage(std::size_t capacity) {
+        Container storage;
+        if constexpr (std::is_same_v<Container, std::vector<int>>) {
+            storage.reserve(capacity);
+        }
+        return storage;
+    }
+
+    std::stack<int, Container> slots_;
     std::size_t capacity_;
 };
+
+using ReservedVectorStack = CheckedStdStack<std::vector<int>>;
+using StdStack = CheckedStdStack<std::deque<int>>;  // std::stack<int> as it comes
 
 // Fill to capacity, then empty: 2 * kCapacity operations an iteration.
 template <typename Stack>
