@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Prints the benchmark's medians as time per operation and as a ratio to the
-floor of the same workload, since absolute times vary between machines."""
+"""Prints each benchmark's fastest repetition as time per operation and as a
+ratio to the floor of the same workload, since absolute times vary between
+machines. The fastest repetition is the one the machine disturbed least."""
 
 import json
 import sys
@@ -20,11 +21,11 @@ def workload(name):
 def main(path):
     with open(path, encoding="utf-8") as results:
         benchmarks = json.load(results)["benchmarks"]
-    ns_per_op = {
-        b["run_name"]: 1e9 / b["items_per_second"]
-        for b in benchmarks
-        if b.get("aggregate_name") == "median"
-    }
+    ns_per_op = {}
+    for b in benchmarks:
+        if b["run_type"] == "iteration":
+            ns = 1e9 / b["items_per_second"]
+            ns_per_op[b["run_name"]] = min(ns, ns_per_op.get(b["run_name"], ns))
     print("| Benchmark | ns per operation | ratio to floor |")
     print("|---|---:|---:|")
     prefixes = list(FLOORS)

@@ -24,18 +24,17 @@ private:
     Verem verem_;
 };
 
-// The floor for any checked stack: an index, a bound test, a store.
+// The floor for any checked stack: an index, a bound test, a store. The count
+// is read once, before the store, which could otherwise force its reload.
 class CheckedArrayStack {
 public:
     explicit CheckedArrayStack(int capacity)
         : slots_(static_cast<std::size_t>(capacity)), capacity_(capacity) {}
 
     void Push(int value) {
-        if (count_ == capacity_) {
+        if (!TryPush(value)) {
             throw Verem::Megtelt;
         }
-        slots_[static_cast<std::size_t>(count_)] = value;
-        ++count_;
     }
 
     int Pop() {
@@ -47,11 +46,12 @@ public:
 
     // The same rejection reported without an exception.
     bool TryPush(int value) {
-        if (count_ == capacity_) {
+        const int count = count_;
+        if (count == capacity_) {
             return false;
         }
-        slots_[static_cast<std::size_t>(count_)] = value;
-        ++count_;
+        slots_[static_cast<std::size_t>(count)] = value;
+        count_ = count + 1;
         return true;
     }
 
@@ -111,8 +111,12 @@ void FillDrain(benchmark::State& state) {
         for (int i = 0; i < kCapacity; ++i) {
             stack.Push(i);
         }
+        // A running sum needs every element read; DoNotOptimize on each value
+        // alone lets the compiler skip the load.
+        int sum = 0;
         for (int i = 0; i < kCapacity; ++i) {
-            benchmark::DoNotOptimize(stack.Pop());
+            sum += stack.Pop();
+            benchmark::DoNotOptimize(sum);
         }
     }
     state.SetItemsProcessed(state.iterations() * 2 * kCapacity);
