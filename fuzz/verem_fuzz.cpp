@@ -5,6 +5,7 @@
 // Input: a little-endian 32-bit capacity, then operations of one byte each,
 // taken modulo 4: 0 push (followed by a little-endian 32-bit value), 1 pop,
 // 2 peek, 3 emptiness test. Missing trailing bytes read as zero.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,15 +52,8 @@ public:
     using Verem::Verem;
 
     [[nodiscard]] bool Holds(const std::vector<int>& model, std::size_t capacity) const {
-        if (_verem.size() != capacity || _teto != static_cast<int>(model.size()) - 1) {
-            return false;
-        }
-        for (std::size_t i = 0; i < model.size(); ++i) {
-            if (_verem[i] != model[i]) {
-                return false;
-            }
-        }
-        return true;
+        return _verem.size() == capacity && _teto == static_cast<int>(model.size()) - 1 &&
+               std::equal(model.begin(), model.end(), _verem.begin());
     }
 
     [[nodiscard]] int Teto() const { return _teto; }
