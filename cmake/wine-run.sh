@@ -1,22 +1,51 @@
 #!/bin/sh
-# Runs a Windows x86-64 program under wine, quietly and in a prefix of its
-# own, so that only the program's output reaches its streams.
+# Runs a Windows program under wine, quietly, in the given prefix:
+#
+#   wine-run.sh PREFIX PROGRAM.exe [ARGS...]
+#
+# PE32 programs start under the 32-bit loader, PE32+ under the 64-bit one;
+# the prefix is a 64-bit one, which serves both.
 set -e
+prefix=$1
+program=$2
+shift
+
 export WINEDEBUG=-all
-export WINEPREFIX="${VEREM_WINEPREFIX:-${HOME}/.wine-verem}"
+export WINEPREFIX="${prefix}"
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko prompts
+# Where the 32-bit loader runs under qemu-i386, a reserved guest address space
+# spares it a scan of all 4 GiB at each of wine's probes: seconds, not a minute.
+export QEMU_RESERVED_VA=0x81000000
+
+# The machine field of the PE header: 0x014c is 32-bit x86.
+pe_offset=$(od -An -tu4 -j60 -N4 "${program}" | tr -d ' ')
+machine=$(od -An -tx2 -j$((pe_offset + 4)) -N2 "${program}" | tr -d ' ')
+if [ "${machine}" = 014c ]; then
+    loader=/usr/lib/wine/wine
+else
+    loader=/usr/lib/wine/wine64
+fi
 
 # Create the prefix once, before any measured run: wine writes first-run
 # notices to standard error. The lock keeps parallel callers from racing.
-if [ ! -f "${WINEPREFIX}/system.reg" ]; then
+ready="${WINEPREFIX}/verem-ready"
+if [ ! -f "${ready}" ]; then
     mkdir -p "$(dirname "${WINEPREFIX}")"
     (
         flock 9
-        if [ ! -f "${WINEPREFIX}/system.reg" ]; then
+        if [ ! -f "${ready}" ]; then
             /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+            # A crashing program ends at once instead of waiting in wine's
+            # debugger: the debugger wine would start does not exist.
+            for key in 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+                'HKLM\Software\Wow6432Node\Microsoft\Windows NT\CurrentVersion\AeDebug'; do
+                /usr/lib/wine/wine64 reg add "${key}" /v Debugger /d verem-no-debugger /f \
+                    >/dev/null 2>&1
+            done
             wineserver -w
+            touch "${ready}"
         fi
     ) 9>"${WINEPREFIX}.lock"
 fi
 
-exec /usr/lib/wine/wine64 "$@"
+exec "${loader}" "$@"

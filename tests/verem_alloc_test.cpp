@@ -2,9 +2,11 @@
 // storage promises can be checked from the outside.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 #include "Verem.h"
 
@@ -95,6 +97,16 @@ TEST_F(VeremStorage, FailedConstructionLeavesNothingBehind) {
 
     Counter().failNext = true;
     EXPECT_THROW(Verem(5), std::bad_alloc);
+    EXPECT_EQ(LiveSinceStart(), 0U);
+}
+
+// A 32-bit address space cannot hold INT_MAX four-byte slots: the vector's own
+// length error must come out of the constructor unchanged, leaking nothing.
+TEST_F(VeremStorage, StorageBeyondTheAddressSpacePassesTheLengthErrorThrough) {
+    if (sizeof(void*) > 4) {
+        GTEST_SKIP() << "INT_MAX slots fit a 64-bit address space: the case would zero 8 GiB";
+    }
+    EXPECT_THROW(Verem(INT_MAX), std::length_error);
     EXPECT_EQ(LiveSinceStart(), 0U);
 }
 

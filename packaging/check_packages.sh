@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Checks the packages a package preset made in BUILD_DIR:
+#
+#   check_packages.sh BUILD_DIR
+#
+# Each archive's files must be exactly those listed in contents/ beside this
+# script. For Linux also: lintian finds no error in the .deb, the program from
+# the .deb and from the .tar.gz writes its exact output, and a consumer built
+# with clang++ finds and links the library of the unpacked .tar.gz.
+# Everything is unpacked below BUILD_DIR/package-check.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+tests="$(dirname "${here}")/tests"
+build=$(cd "$1" && pwd)
+work="${build}/package-check"
+rm -rf "${work}"
+mkdir -p "${work}"
+cd "${work}"  # the program check writes its captures here
+
+# Files only, without the archive's top folder, sorted.
+files() { grep -v '/$' | sed -E "$1" | LC_ALL=C sort; }
+
+expect_contents() {
+    local package=$1 listing=$2
+    echo "${package##*/}: contents"
+    diff -u "${here}/contents/${listing}.txt" - || {
+        echo "${package##*/} does not hold exactly the files of contents/${listing}.txt" >&2
+        return 1
+    }
+}
+
+expect_program_output() {
+    echo "$1: program output"
+    cmake -D PROGRAM="$1" -D STREAMS=split -P "${tests}/run_program.cmake"
+}
+
+shopt -s nullglob
+packages=("${build}"/verem*.tar.gz "${build}"/verem*.deb "${build}"/verem*.zip)
+if [ ${#packages[@]} -eq 0 ]; then
+    echo "no package in ${build}" >&2
+    exit 1
+fi
+
+for package in "${packages[@]}"; do
+    name=${package##*/}
+    case "${name}" in
+    *.tar.gz)
+        tar -tzf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
+        mkdir tgz
+        tar -xzf "${package}" -C tgz
+        prefix=$(echo tgz/*)
+        expect_program_output "${work}/${prefix}/bin/veremteszt"
+        echo "${name}: consumer built with clang++"
+        cmake -D BINARY_DIR="${work}/consumer" -D GENERATOR=Ninja -D CXX=clang++ \
+            -D OPTIONS="-DCMAKE_PREFIX_PATH=${work}/${prefix}" -P "${tests}/build_consumer.cmake"
+        ;;
+    *.deb)
+        dpkg-deb --fsys-tarfile "${package}" | tar -t | files 's|^\./||' |
+            expect_contents "${package}" "${name##*_}"
+        dpkg-deb -x "${package}" deb
+        expect_program_output "${work}/deb/usr/bin/veremteszt"
+        echo "${name}: lintian"
+        lintian --fail-on error "${package}"
+        ;;
+    *.zip)
+        cmake -E tar tf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
+        ;;
+    esac
+done
+echo "${#packages[@]} packages checked"

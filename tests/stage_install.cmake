@@ -1,0 +1,31 @@
+# Installs a build twice into a prefix with a space in its name, moves the
+# prefix elsewhere, and checks that no installed file names the build or the
+# source tree: the package must work wherever it lands.
+#
+#   cmake -D BUILD_DIR=<build> -D SOURCE_DIR=<source> -D STAGE=<dir> -P stage_install.cmake
+# leaves the moved prefix in <STAGE>/moved prefix.
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE "${STAGE}")
+foreach(attempt 1 2)
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix "${STAGE}/first prefix"
+        OUTPUT_QUIET RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "install ${attempt} failed")
+    endif()
+endforeach()
+file(RENAME "${STAGE}/first prefix" "${STAGE}/moved prefix")
+
+file(GLOB_RECURSE package_files "${STAGE}/moved prefix/*.cmake")
+if(NOT package_files)
+    message(FATAL_ERROR "no CMake package files were installed")
+endif()
+foreach(file IN LISTS package_files)
+    file(READ "${file}" text)
+    foreach(tree IN ITEMS "${BUILD_DIR}" "${SOURCE_DIR}" "${STAGE}")
+        string(FIND "${text}" "${tree}" at)
+        if(NOT at EQUAL -1)
+            message(SEND_ERROR "${file} names ${tree}")
+        endif()
+    endforeach()
+endforeach()
