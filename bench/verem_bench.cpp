@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <stack>
 #include <type_traits>
 #include <vector>
@@ -102,24 +104,81 @@ private:
 using ReservedVectorStack = CheckedStdStack<std::vector<int>>;
 using StdStack = CheckedStdStack<std::deque<int>>;  // std::stack<int> as it comes
 
-// Fill to capacity, then empty: 2 * kCapacity operations an iteration.
+template <typename Stack>
+void Fill(Stack& stack, int capacity) {
+    for (int i = 0; i < capacity; ++i) {
+        stack.Push(i);
+    }
+}
+
+template <typename Stack>
+void Drain(Stack& stack, int capacity) {
+    // A running sum needs every element read; DoNotOptimize on each value
+    // alone lets the compiler skip the load.
+    int sum = 0;
+    for (int i = 0; i < capacity; ++i) {
+        sum += stack.Pop();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// Fill to capacity, then empty: 2 * capacity operations an iteration. One
+// untimed round first: a reserved vector's pages are first touched by its
+// pushes, and a large stack may be measured in one iteration.
 template <typename Stack>
 void FillDrain(benchmark::State& state) {
-    Stack stack(kCapacity);
+    const auto capacity = static_cast<int>(state.range(0));
+    Stack stack(capacity);
     benchmark::DoNotOptimize(stack);  // kept in memory, as a real stack is
+    Fill(stack, capacity);
+    Drain(stack, capacity);
     for (auto _ : state) {
-        for (int i = 0; i < kCapacity; ++i) {
-            stack.Push(i);
-        }
-        // A running sum needs every element read; DoNotOptimize on each value
-        // alone lets the compiler skip the load.
-        int sum = 0;
-        for (int i = 0; i < kCapacity; ++i) {
-            sum += stack.Pop();
-            benchmark::DoNotOptimize(sum);
-        }
+        Fill(stack, capacity);
+        Drain(stack, capacity);
     }
-    state.SetItemsProcessed(state.iterations() * 2 * kCapacity);
+    state.SetItemsProcessed(state.iterations() * 2 * capacity);
+}
+
+// The memory floor of the same work: write n ints, read them back in reverse,
+// with no checks and nothing in the way of the compiler's vector code.
+void Sweep(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<int> slots(n);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < n; ++i) {
+            slots[i] = static_cast<int>(i);
+        }
+        benchmark::ClobberMemory();  // the stores happen, the loads reread them
+        int sum = 0;
+        for (std::size_t i = n; i > 0; --i) {
+            sum += slots[i - 1];
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
+}
+
+// Making and destroying a container of n elements, per element. Verem, the
+// vector and the floor zero every slot; the raw allocation writes nothing.
+template <typename Container>
+void Construct(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Container container(n);
+        benchmark::DoNotOptimize(container);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void ConstructRawAllocation(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::allocator<int> allocator;
+    for (auto _ : state) {
+        int* slots = allocator.allocate(n);
+        benchmark::DoNotOptimize(slots);
+        allocator.deallocate(slots, n);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // One push and one pop on a half-full stack, the steady state of most use.
@@ -161,10 +220,24 @@ void RejectedPushBool(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(FillDrain<CheckedArrayStack>);
-BENCHMARK(FillDrain<VeremAdapter>);
-BENCHMARK(FillDrain<ReservedVectorStack>);
-BENCHMARK(FillDrain<StdStack>);
+// Capacities from 8 to 2^24 (64 MiB of slots), 4x apart and 1024 among them:
+// from the first-level cache to far past the last.
+void Capacities(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(8);
+    for (int exponent = 4; exponent <= 24; exponent += 2) {
+        benchmark->Arg(std::int64_t{1} << exponent);
+    }
+}
+
+BENCHMARK(FillDrain<CheckedArrayStack>)->Apply(Capacities);
+BENCHMARK(FillDrain<VeremAdapter>)->Apply(Capacities);
+BENCHMARK(FillDrain<ReservedVectorStack>)->Apply(Capacities);
+BENCHMARK(FillDrain<StdStack>)->Apply(Capacities);
+BENCHMARK(Sweep)->Apply(Capacities);
+BENCHMARK(Construct<CheckedArrayStack>)->Apply(Capacities);
+BENCHMARK(Construct<Verem>)->Apply(Capacities);
+BENCHMARK(Construct<std::vector<int>>)->Apply(Capacities);
+BENCHMARK(ConstructRawAllocation)->Apply(Capacities);
 BENCHMARK(PushPop<CheckedArrayStack>);
 BENCHMARK(PushPop<VeremAdapter>);
 BENCHMARK(PushPop<ReservedVectorStack>);
