@@ -2,7 +2,7 @@
 """Prints the benchmark results as Markdown tables and, with --plot, draws the
 cost per operation against capacity with gnuplot.
 
-    ratios.py RESULTS.json [--plot OUT.svg|OUT.png] [--gnuplot PATH]
+    ratios.py RESULTS.json... [--plot OUT.svg|OUT.png] [--gnuplot PATH]
 
 A stack's figure is the fastest of its repetitions: the one the machine
 disturbed least. A construction's is the median: past a few hundred KiB its
@@ -150,20 +150,24 @@ def name(series):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("results")
+    parser.add_argument("results", nargs="+", help="Google Benchmark JSON files")
     parser.add_argument("--plot", help="write the scaling plot to this SVG or PNG file")
     parser.add_argument("--gnuplot", default="gnuplot")
     args = parser.parse_args()
-    with open(args.results, encoding="utf-8") as results:
-        data = json.load(results)
-    ns = summarize(data["benchmarks"])
+    benchmarks, caches = [], []
+    for path in args.results:
+        with open(path, encoding="utf-8") as results:
+            data = json.load(results)
+        benchmarks += data["benchmarks"]
+        caches = data["context"].get("caches", caches)
+    ns = summarize(benchmarks)
     fixed_table(ns)
     print()
     scaling_table(ns)
     print()
     construction_table(ns)
     if args.plot:
-        plot(ns, data["context"].get("caches", []), args.plot, args.gnuplot)
+        plot(ns, caches, args.plot, args.gnuplot)
 
 
 if __name__ == "__main__":

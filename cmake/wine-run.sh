@@ -12,7 +12,10 @@ shift
 
 export WINEDEBUG=-all
 export WINEPREFIX="${prefix}"
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko prompts
+# No Mono or Gecko prompts, and no menu entries in the home folder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# wineserver keeps its sockets below TMPDIR: beside the prefix, not in /tmp.
+export TMPDIR="${prefix}.tmp"
 # Where the 32-bit loader runs under qemu-i386, a reserved guest address space
 # spares it a scan of all 4 GiB at each of wine's probes: seconds, not a minute.
 export QEMU_RESERVED_VA=0x81000000
@@ -29,8 +32,8 @@ fi
 # Create the prefix once, before any measured run: wine writes first-run
 # notices to standard error. The lock keeps parallel callers from racing.
 ready="${WINEPREFIX}/verem-ready"
+mkdir -p "${TMPDIR}"
 if [ ! -f "${ready}" ]; then
-    mkdir -p "$(dirname "${WINEPREFIX}")"
     (
         flock 9
         if [ ! -f "${ready}" ]; then

@@ -14,8 +14,9 @@ tests="$(dirname "${here}")/tests"
 build=$(cd "$1" && pwd)
 work="${build}/package-check"
 rm -rf "${work}"
-mkdir -p "${work}"
+mkdir -p "${work}/tmp"
 cd "${work}"  # the program check writes its captures here
+export TMPDIR="${work}/tmp"  # lintian leaves files in it
 
 # Files only, without the archive's top folder, sorted.
 files() { grep -v '/$' | sed -E "$1" | LC_ALL=C sort; }
