@@ -11,8 +11,8 @@ if(MAKE_PROGRAM)
     list(APPEND OPTIONS "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
 endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consumer -B ${BINARY_DIR}
-        -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} ${OPTIONS}
+    COMMAND ${CMAKE_COMMAND} -S "${CMAKE_CURRENT_LIST_DIR}/consumer" -B "${BINARY_DIR}"
+        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}" ${OPTIONS}
     OUTPUT_VARIABLE configure_output ERROR_VARIABLE configure_output
     RESULT_VARIABLE status)
 
@@ -29,12 +29,12 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "configuration failed:\n${configure_output}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} RESULT_VARIABLE status)
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${BINARY_DIR}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "build failed")
 endif()
 
-execute_process(COMMAND ${BINARY_DIR}/consumer OUTPUT_VARIABLE output RESULT_VARIABLE status)
+execute_process(COMMAND "${BINARY_DIR}/consumer" OUTPUT_VARIABLE output RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT output STREQUAL "7 7 4\nUresVerem\n")
     message(FATAL_ERROR "the consumer exited with ${status} and wrote [${output}]")
 endif()

@@ -8,8 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${STAGE}")
 foreach(attempt 1 2)
-    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix "${STAGE}/first prefix"
-        OUTPUT_QUIET RESULT_VARIABLE status)
+    execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}"
+        --prefix "${STAGE}/first prefix" OUTPUT_QUIET RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "install ${attempt} failed")
     endif()
