@@ -61,8 +61,8 @@ def fixed_table(ns):
 
 
 def scaling_table(ns):
-    fill = {s: ns[f"FillDrain<{s}>"] for s in STACKS}
-    sweep = ns["Sweep"]
+    fill = {s: ns[name(s)] for s in STACKS}
+    sweep = ns[name("Sweep")]
     others = STACKS[1:]
     print("ns per push or pop, filling to capacity and draining; ratios to the "
           "checked-array floor and to the plain sweep:\n")
