@@ -220,8 +220,8 @@ void RejectedPushBool(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// Capacities from 8 to 2^24 (64 MiB of slots), 4x apart and 1024 among them:
-// from the first-level cache to far past the last.
+// Capacities 8, then 16 to 2^24 (64 MiB of slots) 4x apart, 1024 and 65,536
+// among them: from the first-level cache to past the last.
 void Capacities(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(8);
     for (int exponent = 4; exponent <= 24; exponent += 2) {
