@@ -1,6 +1,7 @@
 #include "Verem.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 constexpr int alapMeret = 10;
@@ -14,6 +15,23 @@ Verem::Verem(int meret) : _teto(-1) {
     }
     // The only allocation the stack ever makes.
     _verem.resize(static_cast<std::size_t>(meret));
+}
+
+// A moved-from vector's contents are left unspecified: cleared, its length
+// (the capacity) is 0, and -1 makes the source an empty stack again.
+Verem::Verem(Verem&& masik) noexcept
+    : _verem(std::move(masik._verem)), _teto(std::exchange(masik._teto, -1)) {
+    masik._verem.clear();
+}
+
+Verem& Verem::operator=(Verem&& masik) noexcept {
+    // Moving a vector onto itself may empty it: a self-move keeps the stack.
+    if (this != &masik) {
+        _verem = std::move(masik._verem);
+        masik._verem.clear();
+        _teto = std::exchange(masik._teto, -1);
+    }
+    return *this;
 }
 
 bool Verem::Ures_e() const { return _teto == -1; }

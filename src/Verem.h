@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "verem_export.h"
+
 // A last-in, first-out stack of integers whose capacity is fixed when it is
 // made. Misuse is reported by throwing a bare Verem::Hiba value; the class
 // itself never writes to a stream.
-class Verem {
+class VEREM_EXPORT Verem {
 public:
     enum Hiba : std::int32_t {
         UresVerem = 0,   // pop or peek on an empty stack
@@ -17,6 +19,15 @@ public:
 
     Verem();                    // capacity 10
     explicit Verem(int meret);  // throws HibasMeret if meret < 0
+
+    // A copy is an independent stack with storage of its own. A move takes
+    // the storage and leaves the source an empty stack of capacity 0, which
+    // rejects every push and pop with its error code.
+    Verem(const Verem&) = default;
+    Verem& operator=(const Verem&) = default;
+    Verem(Verem&& masik) noexcept;
+    Verem& operator=(Verem&& masik) noexcept;
+    ~Verem() = default;
 
     [[nodiscard]] bool Ures_e() const;
     void Verembe(int elem);            // throws Megtelt when full

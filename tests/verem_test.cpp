@@ -2,14 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The codes travel as bare values, so their numbers and width are the contract.
 static_assert(Verem::UresVerem == 0 && Verem::HibasMeret == 1 && Verem::Megtelt == 2);
 static_assert(std::is_same_v<std::underlying_type_t<Verem::Hiba>, std::int32_t>);
+// Containers move their elements only through moves that cannot throw.
+static_assert(std::is_nothrow_move_constructible_v<Verem>);
+static_assert(std::is_nothrow_move_assignable_v<Verem>);
 
 namespace {
 
@@ -20,6 +31,12 @@ public:
     [[nodiscard]] std::size_t Capacity() const { return _verem.size(); }
     [[nodiscard]] int Top() const { return _teto; }
     [[nodiscard]] const std::vector<std::int32_t>& Slots() const { return _verem; }
+    // The stored elements, bottom to top; never read past the storage, even
+    // when the top index is out of bounds.
+    [[nodiscard]] std::vector<int> Elements() const {
+        const auto count = std::min(static_cast<std::size_t>(_teto + 1), _verem.size());
+        return {_verem.begin(), _verem.begin() + static_cast<std::ptrdiff_t>(count)};
+    }
 };
 
 template <typename Operation>
@@ -147,5 +164,171 @@ TEST(Verem, CopyIsIndependent) {
     EXPECT_TRUE(original.Ures_e());
     EXPECT_EQ(copy.Verembol(), 1);
 }
+
+// What a stack should hold: its capacity and its elements, bottom to top.
+struct Contents {
+    std::size_t capacity;
+    std::vector<int> elements;
+};
+
+// Checks that the stack holds exactly what is expected, then that it behaves
+// so through its operations: it takes pushes up to its capacity, rejects the
+// next, and gives everything back in reverse before rejecting pop and peek.
+void ExpectHolds(InspectableVerem& verem, const Contents& expected) {
+    ASSERT_EQ(verem.Capacity(), expected.capacity);
+    ASSERT_EQ(verem.Top(), static_cast<int>(expected.elements.size()) - 1);
+    ASSERT_EQ(verem.Elements(), expected.elements);
+    EXPECT_EQ(verem.Ures_e(), expected.elements.empty());
+
+    std::vector<int> all = expected.elements;
+    for (int value = 100; all.size() < expected.capacity; ++value) {
+        verem.Verembe(value);
+        all.push_back(value);
+    }
+    EXPECT_EQ(CodeThrownBy([&] { verem.Verembe(0); }), Verem::Megtelt);
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        EXPECT_EQ(verem.Teteje(), *it);
+        EXPECT_EQ(verem.Verembol(), *it);
+    }
+    EXPECT_TRUE(verem.Ures_e());
+    EXPECT_EQ(CodeThrownBy([&] { verem.Verembol(); }), Verem::UresVerem);
+    EXPECT_EQ(CodeThrownBy([&] { static_cast<void>(verem.Teteje()); }), Verem::UresVerem);
+}
+
+struct Source {
+    const char* name;
+    Contents contents;
+};
+
+InspectableVerem Make(const Contents& contents) {
+    InspectableVerem verem(static_cast<int>(contents.capacity));
+    for (const int elem : contents.elements) {
+        verem.Verembe(elem);
+    }
+    return verem;
+}
+
+// Stacks a route makes along the way; a deque keeps references to them valid.
+struct Stage {
+    std::deque<InspectableVerem> made;
+    std::vector<InspectableVerem> grown;
+};
+
+enum class SourceAfter { Emptied, Kept, Swapped };
+
+const Contents kSwapPartner{1, {99}};
+const Contents kMovedFrom{0, {}};
+
+struct Route {
+    const char* name;
+    // Moves the source by this route; returns the stack that holds its contents.
+    std::function<InspectableVerem&(InspectableVerem& source, Stage& stage)> move;
+    SourceAfter sourceAfter;
+};
+
+InspectableVerem& AssignOnto(const Contents& target, InspectableVerem& source, Stage& stage) {
+    InspectableVerem& destination = stage.made.emplace_back(Make(target));
+    destination = std::move(source);
+    return destination;
+}
+
+const std::array kRoutes{
+    Route{"Construction",
+          [](InspectableVerem& source, Stage& stage) -> InspectableVerem& {
+              return stage.made.emplace_back(std::move(source));
+          },
+          SourceAfter::Emptied},
+    Route{"AssignmentOntoFullerStack",
+          [](InspectableVerem& source, Stage& stage) -> InspectableVerem& {
+              return AssignOnto({12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, source, stage);
+          },
+          SourceAfter::Emptied},
+    Route{"AssignmentOntoEmptierStack",
+          [](InspectableVerem& source, Stage& stage) -> InspectableVerem& {
+              return AssignOnto({2, {}}, source, stage);
+          },
+          SourceAfter::Emptied},
+    Route{"AssignmentOntoCapacity0",
+          [](InspectableVerem& source, Stage& stage) -> InspectableVerem& {
+              return AssignOnto({0, {}}, source, stage);
+          },
+          SourceAfter::Emptied},
+    Route{"ChainOfMoves",
+          [](InspectableVerem& source, Stage& stage) -> InspectableVerem& {
+              InspectableVerem& first = stage.made.emplace_back(std::move(source));
+              InspectableVerem& second = AssignOnto({1, {5}}, first, stage);
+              return stage.made.emplace_back(std::move(second));
+          },
+          SourceAfter::Emptied},
+    Route{"SelfMove",
+          [](InspectableVerem& source, Stage& /*stage*/) -> InspectableVerem& {
+              InspectableVerem& alias = source;
+              source = std::move(alias);
+              return source;
+          },
+          SourceAfter::Kept},
+    Route{"StdSwap",
+          [](InspectableVerem& source, Stage& stage) -> InspectableVerem& {
+              InspectableVerem& partner = stage.made.emplace_back(Make(kSwapPartner));
+              std::swap(source, partner);
+              return partner;
+          },
+          SourceAfter::Swapped},
+    Route{"GrowingVector",
+          [](InspectableVerem& source, Stage& stage) -> InspectableVerem& {
+              stage.grown.reserve(1);
+              stage.grown.push_back(std::move(source));
+              while (stage.grown.size() < 5) {  // two reallocations
+                  stage.grown.emplace_back(1);
+              }
+              return stage.grown.front();
+          },
+          SourceAfter::Emptied},
+};
+
+const std::array kSources{
+    Source{"Capacity0", {0, {}}},
+    Source{"Default", {10, {4, -7, 10}}},
+    Source{"Full", {3, {INT_MIN, 0, INT_MAX}}},
+};
+
+// gtest names the failing case by these, not by the bytes of the objects.
+void PrintTo(const Source& source, std::ostream* out) { *out << source.name; }
+void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
+
+class MovedVerem : public ::testing::TestWithParam<std::tuple<Source, Route>> {};
+
+// The destination holds what the source held; a moved-from source is an empty
+// stack of capacity 0 that rejects every operation with its code and can be
+// given a new stack.
+TEST_P(MovedVerem, DestinationHoldsTheSourceAndSourceStaysUsable) {
+    const auto& [source_case, route] = GetParam();
+    InspectableVerem source = Make(source_case.contents);
+    Stage stage;
+    InspectableVerem& destination = route.move(source, stage);
+
+    switch (route.sourceAfter) {
+        case SourceAfter::Emptied:
+            ExpectHolds(source, kMovedFrom);
+            break;
+        case SourceAfter::Kept:
+            break;  // the source is the destination, checked below
+        case SourceAfter::Swapped:
+            ExpectHolds(source, kSwapPartner);
+            break;
+    }
+    ExpectHolds(destination, source_case.contents);
+
+    source = InspectableVerem(2);
+    ExpectHolds(source, {2, {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(SourcesAndRoutes, MovedVerem,
+                         ::testing::Combine(::testing::ValuesIn(kSources),
+                                            ::testing::ValuesIn(kRoutes)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "By" +
+                                    std::get<1>(info.param).name;
+                         });
 
 }  // namespace
