@@ -4,9 +4,10 @@
 #   check_packages.sh BUILD_DIR
 #
 # Each archive's files must be exactly those listed in contents/ beside this
-# script. For Linux also: lintian finds no error in the .deb, the program from
-# the .deb and from the .tar.gz writes its exact output, and a consumer built
-# with clang++ finds and links the library of the unpacked .tar.gz.
+# script, and each program must be hardened. For Linux also: lintian finds no
+# error or warning in the .deb, the program from the .deb and from the
+# .tar.gz writes its exact output, and a consumer built with clang++ finds and
+# links the library of the unpacked .tar.gz.
 # Everything is unpacked below BUILD_DIR/package-check.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,6 +36,35 @@ expect_program_output() {
     cmake -D PROGRAM="$1" -D STREAMS=split -P "${tests}/run_program.cmake"
 }
 
+# PIE, full RELRO, stack canaries, fortified calls and a stack that cannot
+# execute. hardening-check may only say of stack protection and fortified
+# calls that the program has nothing to protect.
+expect_hardened_elf() {
+    echo "$1: hardening"
+    local report
+    report=$(hardening-check --color=never "$1" | tail -n +2) || true
+    echo "${report}"
+    if grep -v -E 'unknown, no protectable libc functions used|unknown, no .* found' <<<"${report}" |
+        grep -q -v ': yes$'; then
+        echo "$1 is not fully hardened" >&2
+        return 1
+    fi
+    if ! readelf -lW "$1" | grep -E -q 'GNU_STACK( +[^ ]+){5} +RW '; then
+        echo "$1 has an executable stack" >&2
+        return 1
+    fi
+}
+
+expect_hardened_pe() {
+    local objdump=x86_64-w64-mingw32-objdump pointer_size=8
+    if [[ $1 == *windows-x86* ]]; then
+        objdump=i686-w64-mingw32-objdump pointer_size=4
+    fi
+    echo "$1: Windows console program, hardened"
+    cmake -D OBJDUMP="${objdump}" -D PROGRAM="$2" -D POINTER_SIZE="${pointer_size}" \
+        -P "${tests}/check_windows_executable.cmake"
+}
+
 shopt -s nullglob
 packages=("${build}"/verem*.tar.gz "${build}"/verem*.deb "${build}"/verem*.zip)
 if [ ${#packages[@]} -eq 0 ]; then
@@ -51,6 +81,7 @@ for package in "${packages[@]}"; do
         tar -xzf "${package}" -C tgz
         prefix=$(echo tgz/*)
         expect_program_output "${work}/${prefix}/bin/veremteszt"
+        expect_hardened_elf "${work}/${prefix}/bin/veremteszt"
         echo "${name}: consumer built with clang++"
         cmake -D BINARY_DIR="${work}/consumer" -D GENERATOR=Ninja -D CXX=clang++ \
             -D OPTIONS="-DCMAKE_PREFIX_PATH=${work}/${prefix}" -P "${tests}/build_consumer.cmake"
@@ -61,10 +92,14 @@ for package in "${packages[@]}"; do
         dpkg-deb -x "${package}" deb
         expect_program_output "${work}/deb/usr/bin/veremteszt"
         echo "${name}: lintian"
-        lintian --fail-on error "${package}"
+        lintian --fail-on error,warning "${package}"
         ;;
     *.zip)
         cmake -E tar tf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
+        mkdir zip
+        (cd zip && cmake -E tar xf "${package}")
+        expect_hardened_pe "${name}" "${work}/$(echo zip/*)/bin/veremteszt.exe"
+        rm -rf zip
         ;;
     esac
 done
