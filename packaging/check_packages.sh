@@ -36,21 +36,23 @@ expect_program_output() {
     cmake -D PROGRAM="$1" -D STREAMS=split -P "${tests}/run_program.cmake"
 }
 
-# PIE, full RELRO, stack canaries, fortified calls and a stack that cannot
-# execute. hardening-check may only say of stack protection and fortified
-# calls that the program has nothing to protect.
+# PIE, full RELRO, stack canaries, stack probes, control-flow protection and
+# a stack that cannot execute, as hardening-check and readelf see them. The
+# program calls memset and memmove only on storage whose size is known at run
+# time, which fortified calls cannot check: hardening-check finds no fortified
+# call, so the compile commands must show that the sources were built for it.
 expect_hardened_elf() {
     echo "$1: hardening"
-    local report
-    report=$(hardening-check --color=never "$1" | tail -n +2) || true
-    echo "${report}"
-    if grep -v -E 'unknown, no protectable libc functions used|unknown, no .* found' <<<"${report}" |
-        grep -q -v ': yes$'; then
-        echo "$1 is not fully hardened" >&2
-        return 1
-    fi
+    hardening-check --nofortify "$1"
     if ! readelf -lW "$1" | grep -E -q 'GNU_STACK( +[^ ]+){5} +RW '; then
         echo "$1 has an executable stack" >&2
+        return 1
+    fi
+    local unfortified
+    unfortified=$(grep '"command"' "${build}/compile_commands.json" | grep '/src/' |
+        grep -v -e '-D_FORTIFY_SOURCE=2' || true)
+    if [ -n "${unfortified}" ]; then
+        printf 'compiled without _FORTIFY_SOURCE:\n%s\n' "${unfortified}" >&2
         return 1
     fi
 }
@@ -92,7 +94,11 @@ for package in "${packages[@]}"; do
         dpkg-deb -x "${package}" deb
         expect_program_output "${work}/deb/usr/bin/veremteszt"
         echo "${name}: lintian"
-        lintian --fail-on error,warning "${package}"
+        lintian --fail-on error,warning --display-info "${package}" | tee lintian.txt
+        if grep -q hardening- lintian.txt; then
+            echo "${name}: lintian finds the program not fully hardened" >&2
+            exit 1
+        fi
         ;;
     *.zip)
         cmake -E tar tf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
