@@ -36,14 +36,15 @@ expect_program_output() {
     cmake -D PROGRAM="$1" -D STREAMS=split -P "${tests}/run_program.cmake"
 }
 
-# PIE, full RELRO, stack canaries, stack probes, control-flow protection and
-# a stack that cannot execute, as hardening-check and readelf see them. The
-# program calls memset and memmove only on storage whose size is known at run
-# time, which fortified calls cannot check: hardening-check finds no fortified
-# call, so the compile commands must show that the sources were built for it.
+# PIE, full RELRO, stack canaries, stack probes and a stack that cannot
+# execute, as hardening-check and readelf see them. The program calls memset
+# and memmove only on storage whose size is known at run time, which fortified
+# calls cannot check: hardening-check finds no fortified call, so the compile
+# commands must show that the sources were built for them. Control-flow
+# protection is left out: the system's own start-up objects lack it.
 expect_hardened_elf() {
     echo "$1: hardening"
-    hardening-check --nofortify "$1"
+    hardening-check --nofortify --nocfprotection "$1"
     if ! readelf -lW "$1" | grep -E -q 'GNU_STACK( +[^ ]+){5} +RW '; then
         echo "$1 has an executable stack" >&2
         return 1
