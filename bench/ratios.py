@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Prints the benchmark results as Markdown tables and, with --plot, draws the
-cost per operation against capacity with gnuplot.
+"""Prints the benchmark results as Markdown tables; with --readme, also writes
+the per-capacity tables as a Markdown page, and with --plot draws the cost per
+operation against capacity with gnuplot.
 
-    ratios.py RESULTS.json... [--plot OUT.svg|OUT.png] [--gnuplot PATH]
+    ratios.py RESULTS.json... [--readme OUT.md] [--compiler TEXT]
+              [--plot OUT.svg|OUT.png] [--gnuplot PATH]
 
 A stack's figure is the fastest of its repetitions: the one the machine
 disturbed least. A construction's is the median: past a few hundred KiB its
@@ -53,23 +55,23 @@ def summarize(benchmarks):
 
 
 def fixed_table(ns):
-    print("| Benchmark | ns per operation | ratio to floor |")
-    print("|---|---:|---:|")
+    lines = ["| Benchmark | ns per operation | ratio to floor |", "|---|---:|---:|"]
     for name, floor in FIXED.items():
         value = ns[name][None]
-        print(f"| `{name}` | {value:.3f} | {value / ns[floor][None]:.2f} |")
+        lines.append(f"| `{name}` | {value:.3f} | {value / ns[floor][None]:.2f} |")
+    return "\n".join(lines)
 
 
 def scaling_table(ns):
     fill = {s: ns[name(s)] for s in STACKS}
     sweep = ns[name("Sweep")]
     others = STACKS[1:]
-    print("ns per push or pop, filling to capacity and draining; ratios to the "
-          "checked-array floor and to the plain sweep:\n")
-    print("| capacity | " + " | ".join(LABELS[s] for s in STACKS + ["Sweep"])
-          + " | " + " | ".join(f"{LABELS[s]} / floor" for s in others)
-          + " | " + " | ".join(f"{LABELS[s]} / sweep" for s in STACKS) + " |")
-    print("|" + "---:|" * (1 + len(STACKS) + 1 + len(others) + len(STACKS)))
+    lines = ["ns per push or pop, filling to capacity and draining; ratios to the "
+             "checked-array floor and to the plain sweep:\n",
+             "| capacity | " + " | ".join(LABELS[s] for s in STACKS + ["Sweep"])
+             + " | " + " | ".join(f"{LABELS[s]} / floor" for s in others)
+             + " | " + " | ".join(f"{LABELS[s]} / sweep" for s in STACKS) + " |",
+             "|" + "---:|" * (1 + len(STACKS) + 1 + len(others) + len(STACKS))]
     for capacity in sorted(sweep):
         floor = fill[FLOOR][capacity]
         cells = [f"{capacity:,}"]
@@ -77,16 +79,41 @@ def scaling_table(ns):
         cells.append(f"{sweep[capacity]:.3f}")
         cells += [f"{fill[s][capacity] / floor:.2f}" for s in others]
         cells += [f"{fill[s][capacity] / sweep[capacity]:.2f}" for s in STACKS]
-        print("| " + " | ".join(cells) + " |")
+        lines.append("| " + " | ".join(cells) + " |")
+    return "\n".join(lines)
 
 
 def construction_table(ns):
-    print("ns per element to make and destroy a container of that capacity:\n")
-    print("| capacity | raw allocation | checked array (floor) | Verem | std::vector<int>(n) |")
-    print("|---:|---:|---:|---:|---:|")
+    lines = ["ns per element to make and destroy a container of that capacity:\n",
+             "| capacity | raw allocation | checked array (floor) | Verem | std::vector<int>(n) |",
+             "|---:|---:|---:|---:|---:|"]
     for capacity in sorted(ns[CONSTRUCTIONS[0]]):
         cells = [f"{capacity:,}"] + [f"{ns[c][capacity]:.3f}" for c in CONSTRUCTIONS]
-        print("| " + " | ".join(cells) + " |")
+        lines.append("| " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def machine(context, compiler):
+    """One line on what the figures were measured on."""
+    caches = ", ".join(
+        f'L{c["level"]}{"d" if c["type"] == "Data" else ""} '
+        + (f'{c["size"] >> 20} MiB' if c["size"] >= 1 << 20 else f'{c["size"] >> 10} KiB')
+        + (f' shared by {c["num_sharing"]}' if c.get("num_sharing", 1) > 1 else "")
+        for c in context.get("caches", []) if c["type"] != "Instruction")
+    return (f'Measured {context["date"][:10]} with {compiler}, on {context["num_cpus"]} '
+            f'CPUs at {context["mhz_per_cpu"]} MHz; caches: {caches}.')
+
+
+def readme(ns, context, compiler):
+    return "\n\n".join([
+        "# Benchmark results",
+        "Written by `cmake --workflow --preset bench` with the plot `scaling.svg`; "
+        "do not edit by hand. The main README discusses them.",
+        machine(context, compiler),
+        "![ns per push or pop against capacity](scaling.svg)",
+        scaling_table(ns),
+        construction_table(ns),
+    ]) + "\n"
 
 
 STYLES = {
@@ -151,23 +178,26 @@ def name(series):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("results", nargs="+", help="Google Benchmark JSON files")
+    parser.add_argument("--readme", help="write the per-capacity tables to this Markdown file")
+    parser.add_argument("--compiler", default="an unnamed compiler",
+                        help="the compiler the benchmark was built with, for --readme")
     parser.add_argument("--plot", help="write the scaling plot to this SVG or PNG file")
     parser.add_argument("--gnuplot", default="gnuplot")
     args = parser.parse_args()
-    benchmarks, caches = [], []
+    benchmarks, context = [], {}
     for path in args.results:
         with open(path, encoding="utf-8") as results:
             data = json.load(results)
         benchmarks += data["benchmarks"]
-        caches = data["context"].get("caches", caches)
+        context = data["context"]
     ns = summarize(benchmarks)
-    fixed_table(ns)
-    print()
-    scaling_table(ns)
-    print()
-    construction_table(ns)
+    print("\n\n".join([fixed_table(ns), scaling_table(ns), construction_table(ns)]))
+    if args.readme:
+        with open(args.readme, "w", encoding="utf-8") as out:
+            out.write(readme(ns, context, args.compiler))
+        print(f"\nTables: {args.readme}")
     if args.plot:
-        plot(ns, caches, args.plot, args.gnuplot)
+        plot(ns, context.get("caches", []), args.plot, args.gnuplot)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,43 @@
+# Run by CPack once the packages of a generator are made (CPACK_PACKAGE_FILES):
+# rewrites each so that its bytes depend on its contents alone. CPack adds
+# members in the order the file system lists a folder, which differs between
+# machines, and owners as the build sees them. The member times are already
+# SOURCE_DATE_EPOCH, where it is set.
+cmake_minimum_required(VERSION 3.25)
+
+function(run)
+    execute_process(COMMAND ${ARGN} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    get_filename_component(name "${package}" NAME)
+    set(work "${CPACK_TOPLEVEL_DIRECTORY}/normalize/${name}")
+    file(REMOVE_RECURSE "${work}")
+    file(MAKE_DIRECTORY "${work}")
+    if(name MATCHES "\\.tar\\.gz$")
+        # Sorted by name, owned by root, compressed with no name or time in
+        # the gzip header.
+        # The members stay those of the package's top folder, which has no
+        # member of its own.
+        run(tar -xzf "${package}" -C "${work}")
+        file(GLOB members RELATIVE "${work}" "${work}/*/*")
+        run(tar --sort=name --owner=root:0 --group=root:0 --format=gnu -cf "${work}.tar"
+            -C "${work}" ${members})
+        run(gzip -9 -n -f "${work}.tar")
+        file(RENAME "${work}.tar.gz" "${package}")
+    elseif(name MATCHES "\\.deb$")
+        # dpkg-deb sorts the members, gives them to root and takes its times
+        # from SOURCE_DATE_EPOCH.
+        run(dpkg-deb --raw-extract "${package}" "${work}/root")
+        run(dpkg-deb --root-owner-group -Zgzip --build "${work}/root" "${work}.deb")
+        file(RENAME "${work}.deb" "${package}")
+    elseif(name MATCHES "\\.zip$")
+        # Sorted by name, with no extra time or owner fields.
+        find_program(STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
+        if(DEFINED ENV{SOURCE_DATE_EPOCH})
+            set(timestamp --timestamp $ENV{SOURCE_DATE_EPOCH})
+        endif()
+        run(${STRIP_NONDETERMINISM} --type zip ${timestamp} "${package}")
+    endif()
+    file(REMOVE_RECURSE "${work}")
+endforeach()
