@@ -101,7 +101,7 @@ def machine(context, compiler):
         + (f' shared by {c["num_sharing"]}' if c.get("num_sharing", 1) > 1 else "")
         for c in context.get("caches", []) if c["type"] != "Instruction")
     return (f'Measured {context["date"][:10]} with {compiler}, on {context["num_cpus"]} '
-            f'CPUs at {context["mhz_per_cpu"]} MHz; caches: {caches}.')
+            f'CPUs at {context["mhz_per_cpu"]} MHz; caches: {caches or "not reported"}.')
 
 
 def readme(ns, context, compiler):

@@ -31,6 +31,7 @@ need dpkg-deb dpkg
 need dpkg-shlibdeps dpkg-dev
 need lintian lintian
 need hardening-check devscripts
+need strip-nondeterminism strip-nondeterminism
 need sha256sum coreutils
 if [ ${#missing[@]} -ne 0 ]; then
     printf 'release.sh: missing %s\n' "${missing[@]}" >&2
