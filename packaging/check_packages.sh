@@ -50,7 +50,7 @@ expect_hardened_elf() {
         return 1
     fi
     local unfortified
-    unfortified=$(grep '"command"' "${build}/compile_commands.json" | grep '/src/' |
+    unfortified=$(grep '"command"' "${build}/compile_commands.json" |
         grep -v -e '-D_FORTIFY_SOURCE=2' || true)
     if [ -n "${unfortified}" ]; then
         printf 'compiled without _FORTIFY_SOURCE:\n%s\n' "${unfortified}" >&2

@@ -16,8 +16,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(MAKE_DIRECTORY "${work}")
     if(name MATCHES "\\.tar\\.gz$")
         # Sorted by name, owned by root, compressed with no name or time in
-        # the gzip header.
-        # The members stay those of the package's top folder, which has no
+        # the gzip header. As CPack made it, the package's top folder has no
         # member of its own.
         run(tar -xzf "${package}" -C "${work}")
         file(GLOB members RELATIVE "${work}" "${work}/*/*")
@@ -26,13 +25,13 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         run(gzip -9 -n -f "${work}.tar")
         file(RENAME "${work}.tar.gz" "${package}")
     elseif(name MATCHES "\\.deb$")
-        # dpkg-deb sorts the members, gives them to root and takes its times
-        # from SOURCE_DATE_EPOCH.
+        # dpkg-deb sorts the members, gives them to root and dates its own
+        # archive members SOURCE_DATE_EPOCH.
         run(dpkg-deb --raw-extract "${package}" "${work}/root")
         run(dpkg-deb --root-owner-group -Zgzip --build "${work}/root" "${work}.deb")
         file(RENAME "${work}.deb" "${package}")
     elseif(name MATCHES "\\.zip$")
-        # Sorted by name, with no extra time or owner fields.
+        # Sorted by name; every time SOURCE_DATE_EPOCH, where it is set.
         find_program(STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
         if(DEFINED ENV{SOURCE_DATE_EPOCH})
             set(timestamp --timestamp $ENV{SOURCE_DATE_EPOCH})
