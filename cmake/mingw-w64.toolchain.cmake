@@ -20,6 +20,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The C++ runtime is linked in, so the programs and the DLL need none beyond
-# Windows' own.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
+# Windows' own. Not so for a 32-bit DLL: its exceptions unwind through its
+# callers' frames only where one unwinder serves them all, the one in the
+# compiler's runtime DLLs, which then go beside the programs.
+if(VEREM_MINGW_ARCH STREQUAL "i686" AND BUILD_SHARED_LIBS)
+    set(VEREM_RUNTIME_DLLS libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+else()
+    set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+    set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
+endif()
