@@ -4,7 +4,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "verem_export.h"
+// Marks the class as the library's interface. Plain sources and a static
+// library need nothing. A shared library is built with VEREM_BUILDING and
+// VEREM_SHARED, its users define VEREM_SHARED (the CMake target and verem.pc
+// do): a DLL then exports the class and its users import it, and a shared ELF
+// library, built with hidden visibility, shows the class alone.
+#if defined(VEREM_SHARED) && (defined(_WIN32) || defined(__CYGWIN__))
+#ifdef VEREM_BUILDING
+#define VEREM_EXPORT __declspec(dllexport)
+#else
+#define VEREM_EXPORT __declspec(dllimport)
+#endif
+#elif defined(VEREM_SHARED) && defined(__GNUC__)
+#define VEREM_EXPORT __attribute__((visibility("default")))
+#else
+#define VEREM_EXPORT
+#endif
 
 // A last-in, first-out stack of integers whose capacity is fixed when it is
 // made. Misuse is reported by throwing a bare Verem::Hiba value; the class

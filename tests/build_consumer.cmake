@@ -2,7 +2,8 @@
 # configuration is refused.
 #
 #   cmake -D BINARY_DIR=<dir> -D GENERATOR=<gen> -D CXX=<compiler>
-#         [-D MAKE_PROGRAM=<path>] -D "OPTIONS=<-Dx=y;...>"
+#         [-D MAKE_PROGRAM=<path>] [-D CONFIG=<configuration>] -D "OPTIONS=<-Dx=y;...>"
+#         [-D LINKED=<library file name the consumer must link>]
 #         [-D REFUSED_WITH=<text configuration must fail with>] -P build_consumer.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -10,9 +11,12 @@ file(REMOVE_RECURSE "${BINARY_DIR}")
 if(MAKE_PROGRAM)
     list(APPEND OPTIONS "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
 endif()
+if(NOT CONFIG)
+    set(CONFIG Debug)
+endif()
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S "${CMAKE_CURRENT_LIST_DIR}/consumer" -B "${BINARY_DIR}"
-        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}" ${OPTIONS}
+        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_BUILD_TYPE=${CONFIG} ${OPTIONS}
     OUTPUT_VARIABLE configure_output ERROR_VARIABLE configure_output
     RESULT_VARIABLE status)
 
@@ -29,12 +33,25 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "configuration failed:\n${configure_output}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} --build "${BINARY_DIR}" RESULT_VARIABLE status)
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${BINARY_DIR}" --config ${CONFIG}
+    RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "build failed")
 endif()
 
-execute_process(COMMAND "${BINARY_DIR}/consumer" OUTPUT_VARIABLE output RESULT_VARIABLE status)
+if(LINKED)
+    file(READ "${BINARY_DIR}/linked-${CONFIG}.txt" linked)
+    if(NOT linked STREQUAL LINKED)
+        message(FATAL_ERROR "the ${CONFIG} consumer linked ${linked}, not ${LINKED}")
+    endif()
+endif()
+
+# A multi-configuration generator puts the program in a folder of its own.
+set(program "${BINARY_DIR}/consumer")
+if(NOT EXISTS "${program}")
+    set(program "${BINARY_DIR}/${CONFIG}/consumer")
+endif()
+execute_process(COMMAND "${program}" OUTPUT_VARIABLE output RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT output STREQUAL "7 7 4\nUresVerem\n")
     message(FATAL_ERROR "the consumer exited with ${status} and wrote [${output}]")
 endif()

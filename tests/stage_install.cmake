@@ -1,22 +1,31 @@
-# Installs a build twice into a prefix with a space in its name, moves the
-# prefix elsewhere, and checks that no installed file names the build or the
-# source tree: the package must work wherever it lands.
+# Installs each configuration of a build twice into a prefix with a space in
+# its name, moves the prefix elsewhere, and checks that no installed file
+# names the build or the source tree: the package must work wherever it lands.
+# A configuration not built yet is built first.
 #
-#   cmake -D BUILD_DIR=<build> -D SOURCE_DIR=<source> -D STAGE=<dir> -P stage_install.cmake
+#   cmake -D BUILD_DIR=<build> -D SOURCE_DIR=<source> -D STAGE=<dir>
+#         -D "CONFIGS=<configuration;...>" -P stage_install.cmake
 # leaves the moved prefix in <STAGE>/moved prefix.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${STAGE}")
-foreach(attempt 1 2)
-    execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}"
-        --prefix "${STAGE}/first prefix" OUTPUT_QUIET RESULT_VARIABLE status)
+foreach(config IN LISTS CONFIGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" --config "${config}"
+        --target verem veremteszt OUTPUT_QUIET RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "install ${attempt} failed")
+        message(FATAL_ERROR "the ${config} build failed")
     endif()
+    foreach(attempt 1 2)
+        execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --config "${config}"
+            --prefix "${STAGE}/first prefix" OUTPUT_QUIET RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "install ${attempt} of ${config} failed")
+        endif()
+    endforeach()
 endforeach()
 file(RENAME "${STAGE}/first prefix" "${STAGE}/moved prefix")
 
-file(GLOB_RECURSE package_files "${STAGE}/moved prefix/*.cmake")
+file(GLOB_RECURSE package_files "${STAGE}/moved prefix/*.cmake" "${STAGE}/moved prefix/*.pc")
 if(NOT package_files)
     message(FATAL_ERROR "no CMake package files were installed")
 endif()

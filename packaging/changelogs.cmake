@@ -1,0 +1,56 @@
+# The two changelogs: CHANGELOG.md for people, packaging/changelog for Debian.
+# Included by packaging/CMakeLists.txt, or run before a release:
+#
+#   cmake -P packaging/changelogs.cmake
+#
+# which fails unless both have an entry for the version in CMakeLists.txt.
+get_filename_component(verem_changelogs_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+
+# Sets <out> to the date of the Debian changelog's entry for <version>, as
+# YYYY-MM-DD, or to "" where there is none.
+function(verem_debian_changelog_date version out)
+    file(STRINGS "${verem_changelogs_root}/packaging/changelog" lines)
+    set(in_entry OFF)
+    set(date "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^verem \\(([^)]+)\\) ")
+            set(in_entry OFF)
+            if(CMAKE_MATCH_1 STREQUAL version)
+                set(in_entry ON)
+            endif()
+        elseif(in_entry AND line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9]+) ")
+            set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+            list(FIND months "${CMAKE_MATCH_2}" month)
+            math(EXPR month "${month} + 1")
+            if(month LESS 10)
+                set(month 0${month})
+            endif()
+            set(date "${CMAKE_MATCH_3}-${month}-${CMAKE_MATCH_1}")
+            break()
+        endif()
+    endforeach()
+    set(${out} "${date}" PARENT_SCOPE)
+endfunction()
+
+# Fails, naming the file and the entry, unless both changelogs have an entry
+# for <version>.
+function(verem_require_changelog_entries version)
+    file(STRINGS "${verem_changelogs_root}/CHANGELOG.md" entry
+        REGEX "^## \\[${version}\\] - [0-9]+-[0-9]+-[0-9]+$")
+    if(NOT entry)
+        message(FATAL_ERROR "CHANGELOG.md has no entry \"## [${version}] - YYYY-MM-DD\" "
+            "for version ${version}")
+    endif()
+    verem_debian_changelog_date(${version} date)
+    if(NOT date)
+        message(FATAL_ERROR "packaging/changelog has no entry \"verem (${version}) ...\" "
+            "with a dated trailer line for version ${version}")
+    endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    file(STRINGS "${verem_changelogs_root}/CMakeLists.txt" project_line
+        REGEX "^project\\(verem VERSION [0-9.]+ ")
+    string(REGEX MATCH "VERSION ([0-9.]+)" _ "${project_line}")
+    verem_require_changelog_entries("${CMAKE_MATCH_1}")
+endif()

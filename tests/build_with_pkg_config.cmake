@@ -1,0 +1,32 @@
+# Builds a program with the compiler alone, taking its flags from the
+# installed verem.pc, and runs it.
+#
+#   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> -D BINARY_DIR=<dir>
+#         -D SOURCE=<main.cpp> -P build_with_pkg_config.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB_RECURSE pc_files "${PREFIX}/*/pkgconfig/verem.pc")
+if(NOT pc_files)
+    message(FATAL_ERROR "no verem.pc under ${PREFIX}")
+endif()
+get_filename_component(pc_dir "${pc_files}" DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
+find_program(PKG_CONFIG pkg-config REQUIRED)
+foreach(query IN ITEMS cflags libs libdir)
+    string(REPLACE "libdir" "variable=libdir" option ${query})
+    execute_process(COMMAND ${PKG_CONFIG} --${option} verem
+        OUTPUT_VARIABLE ${query} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+message(STATUS "pkg-config --cflags --libs verem: ${cflags} ${libs}")
+separate_arguments(flags UNIX_COMMAND "${cflags} ${libs}")
+
+file(REMOVE_RECURSE "${BINARY_DIR}")
+file(MAKE_DIRECTORY "${BINARY_DIR}")
+# A shared library is found at run time where pkg-config says it lies.
+execute_process(COMMAND ${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror "${SOURCE}"
+        ${flags} "-Wl,-rpath,${libdir}" -o "${BINARY_DIR}/consumer"
+    COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${BINARY_DIR}/consumer" OUTPUT_VARIABLE output RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT output STREQUAL "7 7 4\nUresVerem\n")
+    message(FATAL_ERROR "the consumer exited with ${status} and wrote [${output}]")
+endif()

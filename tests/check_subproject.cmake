@@ -1,0 +1,49 @@
+# Builds the consumer with the stack's source tree as a subproject, in
+# Release with Ninja, and checks that the parent got the library and nothing
+# else: none of our build policy in its own compile and link commands, our
+# program left out of its build, our documentation installed under our name.
+#
+#   cmake -D BINARY_DIR=<dir> -D CXX=<compiler> -D MAKE_PROGRAM=<ninja>
+#         -D "OPTIONS=<-Dx=y;...>" -D "FORBIDDEN=<regex of flags>" -P check_subproject.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(GENERATOR Ninja)
+set(CONFIG Release)
+list(APPEND OPTIONS -DVEREM_INSTALL=ON -DCMAKE_INSTALL_PREFIX=${BINARY_DIR}/prefix)
+include(${CMAKE_CURRENT_LIST_DIR}/build_consumer.cmake)
+
+execute_process(COMMAND ${MAKE_PROGRAM} -C "${BINARY_DIR}" -t commands consumer
+    OUTPUT_VARIABLE commands COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" commands "${commands}")
+set(own "")
+foreach(command IN LISTS commands)
+    # The parent's own: its compile of main.cpp and its link of the program.
+    if(command MATCHES "CMakeFiles/consumer\\.dir/")
+        list(APPEND own "${command}")
+        if(command MATCHES "${FORBIDDEN}")
+            message(SEND_ERROR "the parent's command has \"${CMAKE_MATCH_0}\": ${command}")
+        endif()
+    endif()
+endforeach()
+list(LENGTH own count)
+if(NOT count EQUAL 2)
+    message(FATAL_ERROR "expected the parent's compile and link commands, found: ${own}")
+endif()
+
+file(GLOB_RECURSE programs "${BINARY_DIR}/veremteszt*")
+if(programs)
+    message(SEND_ERROR "the parent's build made our program: ${programs}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BINARY_DIR}" OUTPUT_QUIET
+    COMMAND_ERROR_IS_FATAL ANY)
+foreach(file IN ITEMS share/doc/verem/README.md share/doc/verem/LICENSE include/verem/Verem.h)
+    if(NOT EXISTS "${BINARY_DIR}/prefix/${file}")
+        message(SEND_ERROR "${file} was not installed")
+    endif()
+endforeach()
+foreach(path IN ITEMS share/doc/verem_consumer bin)
+    if(EXISTS "${BINARY_DIR}/prefix/${path}")
+        message(SEND_ERROR "the install wrote ${path}, which is not ours")
+    endif()
+endforeach()
