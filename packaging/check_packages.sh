@@ -5,9 +5,11 @@
 #
 # Each archive's files must be exactly those listed in contents/ beside this
 # script, and each program must be hardened. For Linux also: lintian finds no
-# error or warning in the .deb, the program from the .deb and from the
-# .tar.gz writes its exact output, and a consumer built with clang++ finds and
-# links the library of the unpacked .tar.gz.
+# error or warning in either .deb, the program from the .deb and from the
+# .tar.gz writes its exact output, the -dev package's library lies in the
+# multiarch folder, a consumer built with clang++ finds and links the library
+# of the unpacked .tar.gz, and one built by g++ with pkg-config's flags that of
+# the unpacked -dev package.
 # Everything is unpacked below BUILD_DIR/package-check.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -69,7 +71,7 @@ expect_hardened_pe() {
 }
 
 shopt -s nullglob
-packages=("${build}"/verem*.tar.gz "${build}"/verem*.deb "${build}"/verem*.zip)
+packages=("${build}"/*.tar.gz "${build}"/*.deb "${build}"/*.zip)
 if [ ${#packages[@]} -eq 0 ]; then
     echo "no package in ${build}" >&2
     exit 1
@@ -86,14 +88,14 @@ for package in "${packages[@]}"; do
         expect_program_output "${work}/${prefix}/bin/veremteszt"
         expect_hardened_elf "${work}/${prefix}/bin/veremteszt"
         echo "${name}: consumer built with clang++"
-        cmake -D BINARY_DIR="${work}/consumer" -D GENERATOR=Ninja -D CXX=clang++ \
+        cmake -D BINARY_DIR="${work}/consumer" -D GENERATOR=Ninja -D CXX=clang++ -D CONFIG=Release \
             -D OPTIONS="-DCMAKE_PREFIX_PATH=${work}/${prefix}" -P "${tests}/build_consumer.cmake"
         ;;
     *.deb)
+        # Listed by package and architecture: veremteszt-amd64.deb.txt.
         dpkg-deb --fsys-tarfile "${package}" | tar -t | files 's|^\./||' |
-            expect_contents "${package}" "${name##*_}"
+            expect_contents "${package}" "${name%%_*}-${name##*_}"
         dpkg-deb -x "${package}" deb
-        expect_program_output "${work}/deb/usr/bin/veremteszt"
         echo "${name}: lintian"
         lintian --fail-on error,warning --display-info "${package}" | tee lintian.txt
         if grep -q hardening- lintian.txt; then
@@ -110,4 +112,13 @@ for package in "${packages[@]}"; do
         ;;
     esac
 done
+# Both Debian packages are unpacked into one tree, as installed together.
+if [ -d deb ]; then
+    expect_program_output "${work}/deb/usr/bin/veremteszt"
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    echo "libverem-dev: library in /usr/lib/${multiarch}, consumer built with pkg-config"
+    test -f "deb/usr/lib/${multiarch}/libverem.a"
+    cmake -D CXX=g++ -D PREFIX="${work}/deb/usr" -D BINARY_DIR="${work}/pkg-config-consumer" \
+        -D SOURCE="${tests}/consumer/main.cpp" -P "${tests}/build_with_pkg_config.cmake"
+fi
 echo "${#packages[@]} packages checked"

@@ -38,6 +38,9 @@ if [ ${#missing[@]} -ne 0 ]; then
     exit 1
 fi
 
+# A release is in both changelogs, before anything is built.
+cmake -P "${here}/changelogs.cmake"
+
 out=$1
 if [ -e "${out}" ] && [ -n "$(ls -A "${out}")" ]; then
     echo "release.sh: ${out} is not empty; give a new or an empty folder" >&2
@@ -65,7 +68,7 @@ for preset in package-linux package-windows-x86 package-windows-x64; do
     rm -rf "build/${preset}"
     cmake --workflow --preset "${preset}"
     bash "${here}/check_packages.sh" "build/${preset}"
-    packages=(build/"${preset}"/verem*.{tar.gz,deb,zip})
+    packages=(build/"${preset}"/*.{tar.gz,deb,zip})
     if [ ${#packages[@]} -eq 0 ]; then
         echo "release.sh: ${preset} made no package" >&2
         exit 1

@@ -5,7 +5,7 @@
 #         -P build_with_meson.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(GLOB_RECURSE pc_files "${PREFIX}/*/pkgconfig/verem.pc")
+file(GLOB_RECURSE pc_files "${PREFIX}/verem.pc")
 get_filename_component(pc_dir "${pc_files}" DIRECTORY)
 file(REMOVE_RECURSE "${BINARY_DIR}")
 set(ENV{CXX} "${CXX}")

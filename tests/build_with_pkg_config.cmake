@@ -5,7 +5,7 @@
 #         -D SOURCE=<main.cpp> -P build_with_pkg_config.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(GLOB_RECURSE pc_files "${PREFIX}/*/pkgconfig/verem.pc")
+file(GLOB_RECURSE pc_files "${PREFIX}/verem.pc")
 if(NOT pc_files)
     message(FATAL_ERROR "no verem.pc under ${PREFIX}")
 endif()
