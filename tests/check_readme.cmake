@@ -1,0 +1,117 @@
+# Builds every C++ and CMake example of README.md as it stands, and runs it.
+#
+#   cmake -D README=<README.md> -D SOURCE_DIR=<source tree> -D BINARY_DIR=<dir>
+#         -D CXX=<compiler> -D LIBRARY=<built library file> -D "DEFINES=<NAME;...>"
+#         -D PREFIX=<installed prefix> -D GENERATOR=<gen> [-D MAKE_PROGRAM=<path>]
+#         -P check_readme.cmake
+#
+# A ```cpp block that holds "int main(" is a whole program; any other is the
+# body of main(), after #include <utility> and #include "Verem.h". Each is
+# compiled against LIBRARY with warnings as errors, run, and must exit with 0;
+# one marked ```cpp no-compile must fail to compile instead. A ```cmake block
+# is a consumer's CMakeLists.txt: it gets the first whole program as main.cpp
+# and this source tree as third_party/verem, is configured against PREFIX,
+# built, and its program app run. Other blocks are left alone.
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS "${README}" lines)
+set(blocks "")
+set(kind "")
+set(number 0)
+foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(kind STREQUAL "")
+        if(line MATCHES "^```(cpp|cpp no-compile|cmake)$")
+            string(REPLACE " " "-" kind "${CMAKE_MATCH_1}")
+            set(start ${number})
+            set(text "")
+        elseif(line MATCHES "^```.")
+            set(kind other)
+        endif()
+    elseif(line STREQUAL "```")
+        if(NOT kind STREQUAL "other")
+            list(APPEND blocks "${kind}-${start}")
+            set(text_${kind}-${start} "${text}")
+        endif()
+        set(kind "")
+    else()
+        string(APPEND text "${line}\n")
+    endif()
+endforeach()
+if(NOT kind STREQUAL "")
+    message(FATAL_ERROR "README.md ends inside a fenced block")
+endif()
+
+set(whole_program "")
+foreach(block IN LISTS blocks)
+    if(block MATCHES "^cpp-[0-9]" AND text_${block} MATCHES "int main\\(")
+        set(whole_program "${text_${block}}")
+        break()
+    endif()
+endforeach()
+if(NOT whole_program)
+    message(FATAL_ERROR "README.md has no whole C++ program to build the CMake examples with")
+endif()
+
+file(REMOVE_RECURSE "${BINARY_DIR}")
+get_filename_component(library_dir "${LIBRARY}" DIRECTORY)
+list(TRANSFORM DEFINES PREPEND -D)
+set(failures 0)
+foreach(block IN LISTS blocks)
+    string(REGEX MATCH "[0-9]+$" line "${block}")
+    set(dir "${BINARY_DIR}/${block}")
+    set(text "${text_${block}}")
+    message(STATUS "README.md line ${line}: ${block}")
+    if(block MATCHES "^cpp")
+        if(NOT text MATCHES "int main\\(")
+            set(text "#include <utility>\n\n#include \"Verem.h\"\n\nint main() {\n${text}}\n")
+        endif()
+        file(WRITE "${dir}/example.cpp" "${text}")
+        execute_process(COMMAND ${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror ${DEFINES}
+                "-I${SOURCE_DIR}/src" example.cpp "${LIBRARY}" -o example
+            WORKING_DIRECTORY "${dir}" RESULT_VARIABLE status
+            OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        if(block MATCHES "^cpp-no-compile")
+            if(status EQUAL 0)
+                message(SEND_ERROR "line ${line}: the example compiled; it is marked no-compile")
+                math(EXPR failures "${failures} + 1")
+            endif()
+            continue()
+        endif()
+        set(program "${dir}/example")
+    else()
+        file(WRITE "${dir}/CMakeLists.txt" "${text}")
+        file(WRITE "${dir}/main.cpp" "${whole_program}")
+        file(MAKE_DIRECTORY "${dir}/third_party")
+        file(CREATE_LINK "${SOURCE_DIR}" "${dir}/third_party/verem" SYMBOLIC)
+        set(options "")
+        if(MAKE_PROGRAM)
+            set(options "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
+                "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_PREFIX_PATH=${PREFIX}" ${options}
+                -Werror=dev -Werror=deprecated
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        if(status EQUAL 0)
+            execute_process(COMMAND ${CMAKE_COMMAND} --build "${dir}/build" --config Release
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        endif()
+        file(GLOB_RECURSE program "${dir}/build/app")
+    endif()
+    if(status EQUAL 0)
+        # A shared library is found beside the built one.
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${library_dir}"
+                ${program}
+            RESULT_VARIABLE status OUTPUT_VARIABLE run_output ERROR_VARIABLE run_output)
+        string(APPEND output "${run_output}")
+    endif()
+    if(NOT status EQUAL 0)
+        message(SEND_ERROR "line ${line}: the example failed (${status}):\n${output}")
+        math(EXPR failures "${failures} + 1")
+    endif()
+endforeach()
+list(LENGTH blocks count)
+message(STATUS "${count} examples, ${failures} failed")
+if(count EQUAL 0)
+    message(FATAL_ERROR "README.md has no C++ or CMake example")
+endif()
