@@ -2,7 +2,8 @@
 # installed verem.pc, and runs it.
 #
 #   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> -D BINARY_DIR=<dir>
-#         -D SOURCE=<main.cpp> -P build_with_pkg_config.cmake
+#         -D SOURCE=<main.cpp> [-D "FLAGS=<target flag;...>"] [-D SUFFIX=.exe]
+#         [-D "EMULATOR=<command;...>"] -P build_with_pkg_config.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(GLOB_RECURSE pc_files "${PREFIX}/verem.pc")
@@ -18,17 +19,39 @@ foreach(query IN ITEMS cflags libs)
 endforeach()
 message(STATUS "pkg-config --cflags --libs verem: ${cflags} ${libs}")
 separate_arguments(flags UNIX_COMMAND "${cflags} ${libs}")
+# A user of a DLL must import the class: mingw-w64 would link without it,
+# MSVC would not.
+file(GLOB verem_dll "${PREFIX}/bin/libverem*.dll")
+if(verem_dll AND NOT cflags MATCHES "-DVEREM_SHARED")
+    message(FATAL_ERROR "verem.pc gives a user of ${verem_dll} no -DVEREM_SHARED")
+endif()
 
 file(REMOVE_RECURSE "${BINARY_DIR}")
 file(MAKE_DIRECTORY "${BINARY_DIR}")
-execute_process(COMMAND ${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror "${SOURCE}"
-        ${flags} -o "${BINARY_DIR}/consumer"
+execute_process(COMMAND ${CXX} ${FLAGS} -std=c++17 -Wall -Wextra -Wpedantic -Werror "${SOURCE}"
+        ${flags} -o "${BINARY_DIR}/consumer${SUFFIX}"
     COMMAND_ERROR_IS_FATAL ANY)
-# A shared library is found at run time in the folder above verem.pc's.
+# A shared library is found at run time in the folder above verem.pc's, or,
+# on Windows, beside the program, with the compiler's runtime DLLs.
 get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
+file(GLOB dlls "${PREFIX}/bin/*.dll")
+if(SUFFIX STREQUAL ".exe")
+    foreach(dll IN ITEMS libgcc_s_seh-1.dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CXX} -print-file-name=${dll}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(IS_ABSOLUTE "${path}" AND EXISTS "${path}")
+            list(APPEND dlls "${path}")
+        endif()
+    endforeach()
+endif()
+if(dlls)
+    file(COPY ${dlls} DESTINATION "${BINARY_DIR}")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${lib_dir}"
-        "${BINARY_DIR}/consumer"
+        ${EMULATOR} "${BINARY_DIR}/consumer${SUFFIX}"
     OUTPUT_VARIABLE output RESULT_VARIABLE status)
+# Windows ends its lines with CR LF.
+string(REPLACE "\r" "" output "${output}")
 if(NOT status EQUAL 0 OR NOT output STREQUAL "7 7 4\nUresVerem\n")
     message(FATAL_ERROR "the consumer exited with ${status} and wrote [${output}]")
 endif()
