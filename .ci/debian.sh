@@ -12,8 +12,10 @@
 #                                     either order
 #
 # The tracked files of the checkout are copied in and run under chroot, as
-# root. Nothing is mounted, so nothing is left mounted however the run ends,
-# and everything it writes stays in the suite's folder.
+# root, with nothing mounted; everything the run writes stays in the suite's
+# folder. debootstrap mounts /proc and /sys in it while it installs: whatever
+# is mounted below the folder is unmounted when this script ends, however it
+# ends, and before the folder is used or removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +32,20 @@ esac
 
 root="${PWD}/build/debian/${suite}"
 log="${root}.log"
+
+unmount_below_root() {
+    local point escaped=${root// /\\040}
+    # Deepest first; /proc/mounts writes a space in a path as \040.
+    ROOT=${escaped} awk '$2 == ENVIRON["ROOT"] || index($2, ENVIRON["ROOT"] "/") == 1 { print $2 }' \
+        /proc/mounts |
+        sort -r | while read -r point; do
+            point=$(printf '%b' "${point}")
+            umount "${point}" 2>/dev/null || umount -l "${point}"
+        done
+}
+unmount_below_root
+trap unmount_below_root EXIT
+trap 'exit 130' INT TERM
 if [ ! -e "${root}/.complete" ]; then
     rm -rf "${root}"
     mkdir -p "${root}"
