@@ -1,7 +1,8 @@
 # Builds the consumer with the stack's source tree as a subproject, in
 # Release with Ninja, and checks that the parent got the library and nothing
 # else: none of our build policy in its own compile and link commands, our
-# program left out of its build, our documentation installed under our name.
+# program left out of its build unless asked for by name, our documentation
+# installed under our name.
 #
 #   cmake -D BINARY_DIR=<dir> -D CXX=<compiler> -D MAKE_PROGRAM=<ninja>
 #         -D "OPTIONS=<-Dx=y;...>" -D "FORBIDDEN=<regex of flags>" -P check_subproject.cmake
@@ -34,6 +35,9 @@ file(GLOB_RECURSE programs "${BINARY_DIR}/veremteszt*")
 if(programs)
     message(SEND_ERROR "the parent's build made our program: ${programs}")
 endif()
+# Asked for by name, it is built.
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${BINARY_DIR}" --target veremteszt
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BINARY_DIR}" OUTPUT_QUIET
     COMMAND_ERROR_IS_FATAL ANY)
