@@ -115,6 +115,12 @@ done
 # Both Debian packages are unpacked into one tree, as installed together.
 if [ -d deb ]; then
     expect_program_output "${work}/deb/usr/bin/veremteszt"
+    # The manual page is dated by the Debian changelog's entry of its version.
+    version=$(dpkg-parsechangelog -l "${here}/changelog" -S Version)
+    dated=$(date -u -d "$(dpkg-parsechangelog -l "${here}/changelog" -S Date)" +%F)
+    echo "veremteszt.1: dated ${dated}, the changelog's entry for ${version}"
+    zcat deb/usr/share/man/man1/veremteszt.1.gz | head -n 1 |
+        grep -F -x ".TH VEREMTESZT 1 ${dated} \"verem ${version}\" \"User Commands\""
     multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
     echo "libverem-dev: library in /usr/lib/${multiarch}, consumer built with pkg-config"
     test -f "deb/usr/lib/${multiarch}/libverem.a"
