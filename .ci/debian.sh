@@ -4,8 +4,8 @@
 #
 #   .ci/debian.sh bullseye            Debian 11: the library built and
 #                                     installed with CMake 3.18 and g++ 10, and
-#                                     used through find_package and
-#                                     add_subdirectory
+#                                     used through find_package,
+#                                     add_subdirectory and FetchContent
 #   .ci/debian.sh trixie [RELEASE]    Debian 13: the README's two commands and
 #                                     the clang++ tests; with a release folder,
 #                                     its .deb files installed and removed in
@@ -86,10 +86,11 @@ bullseye)
         cmake --build /work/build
         cmake --install /work/build --prefix /work/prefix
         /work/prefix/bin/veremteszt
-        for road in -DCMAKE_PREFIX_PATH=/work/prefix -DVEREM_SOURCE_DIR=/src; do
+        for road in -DCMAKE_PREFIX_PATH=/work/prefix -DVEREM_SOURCE_DIR=/src \
+                '-DVEREM_SOURCE_DIR=/src -DVEREM_FETCH=ON'; do
             echo \"consumer with \${road}\"
             rm -rf /work/consumer
-            cmake -S tests/consumer -B /work/consumer -G Ninja \"\${road}\"
+            cmake -S tests/consumer -B /work/consumer -G Ninja \${road}
             cmake --build /work/consumer
             ${expect_consumer}
         done"
