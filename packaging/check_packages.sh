@@ -116,8 +116,10 @@ done
 if [ -d deb ]; then
     expect_program_output "${work}/deb/usr/bin/veremteszt"
     # The manual page is dated by the Debian changelog's entry of its version.
-    version=$(dpkg-parsechangelog -l "${here}/changelog" -S Version)
-    dated=$(date -u -d "$(dpkg-parsechangelog -l "${here}/changelog" -S Date)" +%F)
+    version=$(dpkg-deb -f "${build}"/veremteszt_*.deb Version)
+    changelog=(dpkg-parsechangelog -l "${here}/changelog" --to "${version}")
+    test "$("${changelog[@]}" -S Version)" = "${version}"
+    dated=$(date -u -d "$("${changelog[@]}" -S Date)" +%F)
     echo "veremteszt.1: dated ${dated}, the changelog's entry for ${version}"
     zcat deb/usr/share/man/man1/veremteszt.1.gz | head -n 1 |
         grep -F -x ".TH VEREMTESZT 1 ${dated} \"verem ${version}\" \"User Commands\""
