@@ -6,6 +6,7 @@
 #         [-D LINKED=<library file name the consumer must link>]
 #         [-D REFUSED_WITH=<text configuration must fail with>] -P build_consumer.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_consumer.cmake)
 
 file(REMOVE_RECURSE "${BINARY_DIR}")
 if(MAKE_PROGRAM)
@@ -51,7 +52,4 @@ set(program "${BINARY_DIR}/consumer")
 if(NOT EXISTS "${program}")
     set(program "${BINARY_DIR}/${CONFIG}/consumer")
 endif()
-execute_process(COMMAND "${program}" OUTPUT_VARIABLE output RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT output STREQUAL "7 7 4\nUresVerem\n")
-    message(FATAL_ERROR "the consumer exited with ${status} and wrote [${output}]")
-endif()
+expect_consumer_output("${program}" "")

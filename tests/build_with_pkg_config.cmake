@@ -5,12 +5,9 @@
 #         -D SOURCE=<main.cpp> [-D "FLAGS=<target flag;...>"] [-D SUFFIX=.exe]
 #         [-D "EMULATOR=<command;...>"] -P build_with_pkg_config.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_consumer.cmake)
 
-file(GLOB_RECURSE pc_files "${PREFIX}/verem.pc")
-if(NOT pc_files)
-    message(FATAL_ERROR "no verem.pc under ${PREFIX}")
-endif()
-get_filename_component(pc_dir "${pc_files}" DIRECTORY)
+verem_pc_dir("${PREFIX}" pc_dir)
 set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
 find_program(PKG_CONFIG pkg-config REQUIRED)
 foreach(query IN ITEMS cflags libs)
@@ -47,11 +44,4 @@ endif()
 if(dlls)
     file(COPY ${dlls} DESTINATION "${BINARY_DIR}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${lib_dir}"
-        ${EMULATOR} "${BINARY_DIR}/consumer${SUFFIX}"
-    OUTPUT_VARIABLE output RESULT_VARIABLE status)
-# Windows ends its lines with CR LF.
-string(REPLACE "\r" "" output "${output}")
-if(NOT status EQUAL 0 OR NOT output STREQUAL "7 7 4\nUresVerem\n")
-    message(FATAL_ERROR "the consumer exited with ${status} and wrote [${output}]")
-endif()
+expect_consumer_output("${BINARY_DIR}/consumer${SUFFIX}" "${lib_dir}")
