@@ -6,3 +6,20 @@ if(verem_FIND_COMPONENTS)
     return()
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/verem-targets.cmake)
+
+# A configuration the prefix lacks takes Release where it has one: CMake would
+# take whichever was installed first, which may be Debug. A mapping the user
+# made with CMAKE_MAP_IMPORTED_CONFIG_<CONFIG> stands.
+get_target_property(verem_configs verem::verem IMPORTED_CONFIGURATIONS)
+if("RELEASE" IN_LIST verem_configs)
+    foreach(verem_config IN ITEMS RELWITHDEBINFO MINSIZEREL NONE)
+        get_target_property(verem_map verem::verem MAP_IMPORTED_CONFIG_${verem_config})
+        if(NOT verem_map AND NOT verem_config IN_LIST verem_configs)
+            set_target_properties(verem::verem PROPERTIES
+                MAP_IMPORTED_CONFIG_${verem_config} RELEASE)
+        endif()
+    endforeach()
+endif()
+unset(verem_configs)
+unset(verem_config)
+unset(verem_map)

@@ -5,11 +5,12 @@
 #
 # Each archive's files must be exactly those listed in contents/ beside this
 # script, and each program must be hardened. For Linux also: lintian finds no
-# error or warning in either .deb, the program from the .deb and from the
-# .tar.gz writes its exact output, the -dev package's library lies in the
-# multiarch folder, a consumer built with clang++ finds and links the library
-# of the unpacked .tar.gz, and one built by g++ with pkg-config's flags that of
-# the unpacked -dev package.
+# error or warning in either .deb, each .deb's summary line is its own, the
+# program from the .deb and from the .tar.gz writes its exact output, the .tar.gz's
+# program needs no newer glibc than the README says, the -dev package's
+# library lies in the multiarch folder; consumers find the unpacked .tar.gz
+# with CMAKE_PREFIX_PATH (built with clang++) and PKG_CONFIG_PATH alone, and
+# one built by g++ with pkg-config's flags finds the unpacked -dev package.
 # Everything is unpacked below BUILD_DIR/package-check.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -67,7 +68,39 @@ expect_hardened_pe() {
     fi
     echo "$1: Windows console program, hardened"
     cmake -D OBJDUMP="${objdump}" -D PROGRAM="$2" -D POINTER_SIZE="${pointer_size}" \
-        -P "${tests}/check_windows_executable.cmake"
+        -D WINDOWS_VERSION=6.0 -P "${tests}/check_windows_executable.cmake"
+    # The README names the same version as the header.
+    grep -F -q "Windows Vista or later" "${here}/../README.md" || {
+        echo "README.md does not say that the Windows programs need Windows Vista (6.0) or later" >&2
+        return 1
+    }
+}
+
+# The README's package table names the newest glibc the Linux programs need.
+expect_glibc() {
+    local needed
+    needed=$(objdump -T "$1" | grep -o 'GLIBC_[0-9.]*' | sort -u -V | tail -n 1)
+    echo "$1: needs glibc ${needed#GLIBC_}"
+    grep -F -q "glibc ${needed#GLIBC_} or later" "${here}/../README.md" || {
+        echo "README.md does not say that the programs need glibc ${needed#GLIBC_} or later" >&2
+        return 1
+    }
+}
+
+# The first line of each package's description says what that package is.
+expect_summary() {
+    local summary expected
+    summary=$(dpkg-deb -f "$1" Description | head -n 1)
+    case "${1##*/}" in
+    veremteszt_*) expected='program that shows the error codes of the stack Verem' ;;
+    libverem-dev_*) expected='fixed-capacity integer stack with error codes - development files' ;;
+    *) expected='' ;;
+    esac
+    echo "${1##*/}: summary \"${summary}\""
+    if [ "${summary}" != "${expected}" ]; then
+        echo "${1##*/}: the summary must be \"${expected}\"" >&2
+        return 1
+    fi
 }
 
 shopt -s nullglob
@@ -84,18 +117,24 @@ for package in "${packages[@]}"; do
         tar -tzf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
         mkdir tgz
         tar -xzf "${package}" -C tgz
-        prefix=$(echo tgz/*)
-        expect_program_output "${work}/${prefix}/bin/veremteszt"
-        expect_hardened_elf "${work}/${prefix}/bin/veremteszt"
-        echo "${name}: consumer built with clang++"
+        root="${work}/$(echo tgz/*)"
+        expect_program_output "${root}/bin/veremteszt"
+        expect_hardened_elf "${root}/bin/veremteszt"
+        expect_glibc "${root}/bin/veremteszt"
+        echo "${name}: consumer built with clang++, CMAKE_PREFIX_PATH=<root>"
         cmake -D BINARY_DIR="${work}/consumer" -D GENERATOR=Ninja -D CXX=clang++ -D CONFIG=Release \
-            -D OPTIONS="-DCMAKE_PREFIX_PATH=${work}/${prefix}" -P "${tests}/build_consumer.cmake"
+            -D OPTIONS="-DCMAKE_PREFIX_PATH=${root}" -P "${tests}/build_consumer.cmake"
+        echo "${name}: consumer built with g++, PKG_CONFIG_PATH=<root>/lib/pkgconfig"
+        cmake -D CXX=g++ -D PREFIX="${root}" -D PC_DIR="${root}/lib/pkgconfig" \
+            -D BINARY_DIR="${work}/tgz-pkg-config-consumer" -D SOURCE="${tests}/consumer/main.cpp" \
+            -P "${tests}/build_with_pkg_config.cmake"
         ;;
     *.deb)
         # Listed by package and architecture: veremteszt-amd64.deb.txt.
         dpkg-deb --fsys-tarfile "${package}" | tar -t | files 's|^\./||' |
             expect_contents "${package}" "${name%%_*}-${name##*_}"
         dpkg-deb -x "${package}" deb
+        expect_summary "${package}"
         echo "${name}: lintian"
         lintian --fail-on error,warning --display-info "${package}" | tee lintian.txt
         if grep -q hardening- lintian.txt; then

@@ -24,6 +24,7 @@ need() {  # need COMMAND DEBIAN-PACKAGE
 need cmake cmake
 need ninja ninja-build
 need g++ g++
+need objdump binutils
 need clang++ clang
 need i686-w64-mingw32-g++-posix g++-mingw-w64-i686
 need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64
@@ -64,7 +65,7 @@ umask 022
 
 cd "${source_dir}"
 shopt -s nullglob
-for preset in package-linux package-windows-x86 package-windows-x64; do
+for preset in package-linux-deb package-linux-tgz package-windows-x86 package-windows-x64; do
     rm -rf "build/${preset}"
     cmake --workflow --preset "${preset}"
     bash "${here}/check_packages.sh" "build/${preset}"

@@ -9,7 +9,7 @@ constexpr int alapMeret = 10;
 
 Verem::Verem() : Verem(alapMeret) {}
 
-Verem::Verem(int meret) : _teto(-1) {
+Verem::Verem(int meret) : _verem(), _teto(-1) {
     if (meret < 0) {
         throw HibasMeret;
     }

@@ -1,13 +1,19 @@
 # Builds a program with the compiler alone, taking its flags from the
 # installed verem.pc, and runs it.
 #
-#   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> -D BINARY_DIR=<dir>
-#         -D SOURCE=<main.cpp> [-D "FLAGS=<target flag;...>"] [-D SUFFIX=.exe]
-#         [-D "EMULATOR=<command;...>"] -P build_with_pkg_config.cmake
+#   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> [-D PC_DIR=<verem.pc's folder>]
+#         -D BINARY_DIR=<dir> -D SOURCE=<main.cpp> [-D "FLAGS=<target flag;...>"]
+#         [-D SUFFIX=.exe] [-D "EMULATOR=<command;...>"] -P build_with_pkg_config.cmake
+#
+# Without PC_DIR, verem.pc is looked for below PREFIX.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_consumer.cmake)
 
-verem_pc_dir("${PREFIX}" pc_dir)
+if(PC_DIR)
+    set(pc_dir "${PC_DIR}")
+else()
+    verem_pc_dir("${PREFIX}" pc_dir)
+endif()
 set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
 find_program(PKG_CONFIG pkg-config REQUIRED)
 foreach(query IN ITEMS cflags libs)

@@ -1,21 +1,28 @@
 # Builds the consumer with the stack's source tree as a subproject, in
-# Release with Ninja, and checks that the parent got the library and nothing
-# else: none of our build policy in its own compile and link commands, our
-# program left out of its build unless asked for by name, our documentation
-# installed under our name.
+# Release, and checks that the parent got the library and nothing else: none
+# of our build policy in its own compile and link commands, our program left
+# out of its build unless asked for by name, our documentation installed
+# under our name.
 #
-#   cmake -D BINARY_DIR=<dir> -D CXX=<compiler> -D MAKE_PROGRAM=<ninja>
+#   cmake -D BINARY_DIR=<dir> -D GENERATOR=<gen> -D CXX=<compiler> [-D MAKE_PROGRAM=<path>]
 #         -D "OPTIONS=<-Dx=y;...>" -D "FORBIDDEN=<regex of flags>" -P check_subproject.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(GENERATOR Ninja)
 set(CONFIG Release)
-list(APPEND OPTIONS -DVEREM_INSTALL=ON -DCMAKE_INSTALL_PREFIX=${BINARY_DIR}/prefix)
+# The parent's flags are those it is given, not the environment's.
+foreach(variable IN ITEMS CXXFLAGS CPPFLAGS LDFLAGS)
+    unset(ENV{${variable}})
+endforeach()
+# Every compile and link command of the build, as the launcher logs them.
+set(log "${BINARY_DIR}-commands.txt")
+file(REMOVE "${log}")
+set(ENV{VEREM_COMMAND_LOG} "${log}")
+list(APPEND OPTIONS -DVEREM_INSTALL=ON "-DCMAKE_INSTALL_PREFIX=${BINARY_DIR}/prefix"
+    "-DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CURRENT_LIST_DIR}/log_command.sh"
+    "-DCMAKE_CXX_LINKER_LAUNCHER=${CMAKE_CURRENT_LIST_DIR}/log_command.sh")
 include(${CMAKE_CURRENT_LIST_DIR}/build_consumer.cmake)
 
-execute_process(COMMAND ${MAKE_PROGRAM} -C "${BINARY_DIR}" -t commands consumer
-    OUTPUT_VARIABLE commands COMMAND_ERROR_IS_FATAL ANY)
-string(REPLACE "\n" ";" commands "${commands}")
+file(STRINGS "${log}" commands)
 set(own "")
 foreach(command IN LISTS commands)
     # The parent's own: its compile of main.cpp and its link of the program.

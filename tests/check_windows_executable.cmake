@@ -1,10 +1,11 @@
 # Checks that PROGRAM is a Windows console executable for its architecture,
 # loaded at a random address (with all 64 bits of it on x86-64) and with its
-# data not executable, that imports only DLLs every Windows has, and the
-# project's own.
+# data not executable, whose header asks for the Windows version the programs
+# claim, that imports only DLLs every such Windows has, and the project's own,
+# and from Windows' own DLLs only the functions listed in windows_imports.txt.
 #
 #   cmake -D OBJDUMP=<objdump> -D PROGRAM=<exe> -D POINTER_SIZE=4|8
-#         [-D OWN_DLLS=<name;...>] -P ...
+#         -D WINDOWS_VERSION=<major.minor> [-D OWN_DLLS=<name;...>] -P ...
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM}
@@ -24,6 +25,22 @@ endif()
 if(NOT headers MATCHES "Subsystem[ \t]+0*3[ \t]+\\(Windows CUI\\)")
     message(SEND_ERROR "not a console program")
 endif()
+
+# An older Windows refuses the program at once, rather than failing on a
+# missing function once it runs.
+string(REPLACE "." ";" version "${WINDOWS_VERSION}")
+list(GET version 0 major)
+list(GET version 1 minor)
+foreach(field IN ITEMS MajorOSystemVersion:${major} MinorOSystemVersion:${minor}
+        MajorSubsystemVersion:${major} MinorSubsystemVersion:${minor})
+    string(REPLACE ":" ";" field "${field}")
+    list(GET field 0 name)
+    list(GET field 1 expected)
+    if(NOT headers MATCHES "\n${name}[ \t]+${expected}\n")
+        string(REGEX MATCH "\n${name}[^\n]*" actual "${headers}")
+        message(SEND_ERROR "${name} is not ${expected}:${actual}")
+    endif()
+endforeach()
 
 set(characteristics DYNAMIC_BASE NX_COMPAT)
 if(POINTER_SIZE EQUAL 8)
@@ -47,5 +64,26 @@ foreach(import IN LISTS imports)
     string(TOLOWER "${dll}" dll)
     if(NOT dll IN_LIST allowed_dlls)
         message(SEND_ERROR "imports ${dll}, which neither Windows nor this project provides")
+    endif()
+endforeach()
+
+# Each DLL's table: its name, a heading, then one line per function.
+set(own_dlls ${OWN_DLLS})
+list(TRANSFORM own_dlls TOLOWER)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/windows_imports.txt known REGEX "^[^#]")
+string(REGEX MATCHALL "DLL Name: [^\n]+\n[^\n]*\n(\t[0-9a-f]+[ \t]+[0-9]+[ \t]+[^\n]+\n)*"
+    tables "${headers}")
+foreach(table IN LISTS tables)
+    string(REGEX MATCH "DLL Name: ([^\n]+)" _ "${table}")
+    string(TOLOWER "${CMAKE_MATCH_1}" dll)
+    if(NOT dll IN_LIST own_dlls)
+        string(REGEX MATCHALL "\t[0-9a-f]+[ \t]+[0-9]+[ \t]+[^\n]+" functions "${table}")
+        foreach(function IN LISTS functions)
+            string(REGEX REPLACE ".*[ \t]" "" function "${function}")
+            if(NOT "${dll} ${function}" IN_LIST known)
+                message(SEND_ERROR "imports ${function} from ${dll}, which windows_imports.txt "
+                    "does not list as present since Windows ${WINDOWS_VERSION}")
+            endif()
+        endforeach()
     endif()
 endforeach()

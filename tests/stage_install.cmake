@@ -8,21 +8,34 @@
 # leaves the moved prefix in <STAGE>/moved prefix.
 cmake_minimum_required(VERSION 3.25)
 
-file(REMOVE_RECURSE "${STAGE}")
-foreach(config IN LISTS CONFIGS)
-    execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" --config "${config}"
+# An empty CONFIGS is a single-configuration build with no build type.
+function(install_config config)
+    set(config_option "")
+    if(config)
+        set(config_option --config ${config})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" ${config_option}
         --target verem veremteszt OUTPUT_QUIET RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "the ${config} build failed")
+        message(FATAL_ERROR "the build of configuration \"${config}\" failed")
     endif()
     foreach(attempt 1 2)
-        execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --config "${config}"
+        execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" ${config_option}
             --prefix "${STAGE}/first prefix" OUTPUT_QUIET RESULT_VARIABLE status)
         if(NOT status EQUAL 0)
-            message(FATAL_ERROR "install ${attempt} of ${config} failed")
+            message(FATAL_ERROR "install ${attempt} of configuration \"${config}\" failed")
         endif()
     endforeach()
-endforeach()
+endfunction()
+
+file(REMOVE_RECURSE "${STAGE}")
+if(CONFIGS)
+    foreach(config IN LISTS CONFIGS)
+        install_config(${config})
+    endforeach()
+else()
+    install_config("")
+endif()
 file(RENAME "${STAGE}/first prefix" "${STAGE}/moved prefix")
 
 file(GLOB_RECURSE package_files "${STAGE}/moved prefix/*.cmake" "${STAGE}/moved prefix/*.pc")
