@@ -122,8 +122,9 @@ for package in "${packages[@]}"; do
         expect_hardened_elf "${root}/bin/veremteszt"
         expect_glibc "${root}/bin/veremteszt"
         echo "${name}: consumer built with clang++, CMAKE_PREFIX_PATH=<root>"
-        cmake -D BINARY_DIR="${work}/consumer" -D GENERATOR=Ninja -D CXX=clang++ -D CONFIG=Release \
-            -D OPTIONS="-DCMAKE_PREFIX_PATH=${root}" -P "${tests}/build_consumer.cmake"
+        cmake -D BINARY_DIR="${work}/consumer" -D GENERATOR=Ninja -D CONFIG=Release \
+            -D OPTIONS="-DCMAKE_CXX_COMPILER=clang++;-DCMAKE_PREFIX_PATH=${root}" \
+            -P "${tests}/build_consumer.cmake"
         echo "${name}: consumer built with g++, PKG_CONFIG_PATH=<root>/lib/pkgconfig"
         cmake -D CXX=g++ -D PREFIX="${root}" -D PC_DIR="${root}/lib/pkgconfig" \
             -D BINARY_DIR="${work}/tgz-pkg-config-consumer" -D SOURCE="${tests}/consumer/main.cpp" \

@@ -1,10 +1,13 @@
 # Configures, builds and runs the consumer project, or checks that its
 # configuration is refused.
 #
-#   cmake -D BINARY_DIR=<dir> -D GENERATOR=<gen> -D CXX=<compiler>
-#         [-D MAKE_PROGRAM=<path>] [-D CONFIG=<configuration>] -D "OPTIONS=<-Dx=y;...>"
-#         [-D LINKED=<library file name the consumer must link>]
+#   cmake -D BINARY_DIR=<dir> -D GENERATOR=<gen> [-D MAKE_PROGRAM=<path>]
+#         [-D CONFIG=<configuration>] -D "OPTIONS=<-Dx=y;...>"
+#         [-D "EMULATOR=<command;...>"] [-D LINKED=<library file name the consumer must link>]
 #         [-D REFUSED_WITH=<text configuration must fail with>] -P build_consumer.cmake
+#
+# OPTIONS name the compiler or toolchain file; a cross-built consumer runs
+# through EMULATOR.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_consumer.cmake)
 
@@ -17,7 +20,7 @@ if(NOT CONFIG)
 endif()
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S "${CMAKE_CURRENT_LIST_DIR}/consumer" -B "${BINARY_DIR}"
-        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_BUILD_TYPE=${CONFIG} ${OPTIONS}
+        -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=${CONFIG} ${OPTIONS}
     OUTPUT_VARIABLE configure_output ERROR_VARIABLE configure_output
     RESULT_VARIABLE status)
 
@@ -40,16 +43,14 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "build failed")
 endif()
 
-if(LINKED)
-    file(READ "${BINARY_DIR}/linked-${CONFIG}.txt" linked)
-    if(NOT linked STREQUAL LINKED)
-        message(FATAL_ERROR "the ${CONFIG} consumer linked ${linked}, not ${LINKED}")
-    endif()
+file(READ "${BINARY_DIR}/linked-${CONFIG}.txt" library)
+get_filename_component(linked "${library}" NAME)
+get_filename_component(library_dir "${library}" DIRECTORY)
+if(LINKED AND NOT linked STREQUAL LINKED)
+    message(FATAL_ERROR "the ${CONFIG} consumer linked ${linked}, not ${LINKED}")
 endif()
 
 # A multi-configuration generator puts the program in a folder of its own.
-set(program "${BINARY_DIR}/consumer")
-if(NOT EXISTS "${program}")
-    set(program "${BINARY_DIR}/${CONFIG}/consumer")
-endif()
-expect_consumer_output("${program}" "")
+file(GLOB program "${BINARY_DIR}/consumer" "${BINARY_DIR}/consumer.exe"
+    "${BINARY_DIR}/${CONFIG}/consumer" "${BINARY_DIR}/${CONFIG}/consumer.exe")
+expect_consumer_output("${program}" "${library_dir}")

@@ -34,20 +34,8 @@ file(MAKE_DIRECTORY "${BINARY_DIR}")
 execute_process(COMMAND ${CXX} ${FLAGS} -std=c++17 -Wall -Wextra -Wpedantic -Werror "${SOURCE}"
         ${flags} -o "${BINARY_DIR}/consumer${SUFFIX}"
     COMMAND_ERROR_IS_FATAL ANY)
-# A shared library is found at run time in the folder above verem.pc's, or,
-# on Windows, beside the program, with the compiler's runtime DLLs.
+# A shared library is found at run time in the folder above verem.pc's or,
+# on Windows, in the prefix's bin/, with the compiler's runtime DLLs where it
+# needs them.
 get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
-file(GLOB dlls "${PREFIX}/bin/*.dll")
-if(SUFFIX STREQUAL ".exe")
-    foreach(dll IN ITEMS libgcc_s_seh-1.dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
-        execute_process(COMMAND ${CXX} -print-file-name=${dll}
-            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-        if(IS_ABSOLUTE "${path}" AND EXISTS "${path}")
-            list(APPEND dlls "${path}")
-        endif()
-    endforeach()
-endif()
-if(dlls)
-    file(COPY ${dlls} DESTINATION "${BINARY_DIR}")
-endif()
-expect_consumer_output("${BINARY_DIR}/consumer${SUFFIX}" "${lib_dir}")
+expect_consumer_output("${BINARY_DIR}/consumer${SUFFIX}" "${lib_dir};${PREFIX}/bin")

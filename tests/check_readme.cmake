@@ -1,8 +1,9 @@
 # Builds every C++ and CMake example of README.md as it stands, and runs it.
 #
 #   cmake -D README=<README.md> -D SOURCE_DIR=<source tree> -D BINARY_DIR=<dir>
-#         -D CXX=<compiler> -D LIBRARY=<built library file> -D "DEFINES=<NAME;...>"
-#         -D PREFIX=<installed prefix> -D GENERATOR=<gen> [-D MAKE_PROGRAM=<path>]
+#         -D CXX=<compiler> [-D "FLAGS=<target flag;...>"] -D LIBRARY=<built library file>
+#         -D "DEFINES=<NAME;...>" -D PREFIX=<installed prefix> -D GENERATOR=<gen>
+#         [-D MAKE_PROGRAM=<path>] -D "OPTIONS=<-Dx=y;...>" [-D "EMULATOR=<command;...>"]
 #         -P check_readme.cmake
 #
 # A ```cpp block that holds "int main(" is a whole program; any other is the
@@ -10,9 +11,11 @@
 # compiled against LIBRARY with warnings as errors, run, and must exit with 0;
 # one marked ```cpp no-compile must fail to compile instead. A ```cmake block
 # is a consumer's CMakeLists.txt: it gets the first whole program as main.cpp
-# and this source tree as third_party/verem, is configured against PREFIX,
-# built, and its program app run. Other blocks are left alone.
+# and this source tree as third_party/verem, is configured with OPTIONS (the
+# compiler or toolchain file) against PREFIX, built, and its program app run.
+# Programs run through EMULATOR where it is set. Other blocks are left alone.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_consumer.cmake)
 
 file(STRINGS "${README}" lines)
 set(blocks "")
@@ -67,8 +70,8 @@ foreach(block IN LISTS blocks)
             set(text "#include <utility>\n\n#include \"Verem.h\"\n\nint main() {\n${text}}\n")
         endif()
         file(WRITE "${dir}/example.cpp" "${text}")
-        execute_process(COMMAND ${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror ${DEFINES}
-                "-I${SOURCE_DIR}/src" example.cpp "${LIBRARY}" -o example
+        execute_process(COMMAND ${CXX} ${FLAGS} -std=c++17 -Wall -Wextra -Wpedantic -Werror
+                ${DEFINES} "-I${SOURCE_DIR}/src" example.cpp "${LIBRARY}" -o example
             WORKING_DIRECTORY "${dir}" RESULT_VARIABLE status
             OUTPUT_VARIABLE output ERROR_VARIABLE output)
         if(block MATCHES "^cpp-no-compile")
@@ -78,31 +81,35 @@ foreach(block IN LISTS blocks)
             endif()
             continue()
         endif()
-        set(program "${dir}/example")
+        file(GLOB program "${dir}/example" "${dir}/example.exe")
+        set(lib_dirs "${library_dir}")
     else()
         file(WRITE "${dir}/CMakeLists.txt" "${text}")
         file(WRITE "${dir}/main.cpp" "${whole_program}")
         file(MAKE_DIRECTORY "${dir}/third_party")
         file(CREATE_LINK "${SOURCE_DIR}" "${dir}/third_party/verem" SYMBOLIC)
-        set(options "")
+        set(options ${OPTIONS})
         if(MAKE_PROGRAM)
-            set(options "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
+            list(APPEND options "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
         endif()
         execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
-                "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_PREFIX_PATH=${PREFIX}" ${options}
-                -Werror=dev -Werror=deprecated
+                ${options} "-DCMAKE_PREFIX_PATH=${PREFIX}" -Werror=dev -Werror=deprecated
             RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
         if(status EQUAL 0)
             execute_process(COMMAND ${CMAKE_COMMAND} --build "${dir}/build" --config Release
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
         endif()
-        file(GLOB_RECURSE program "${dir}/build/app")
+        file(GLOB_RECURSE program "${dir}/build/app" "${dir}/build/app.exe")
+        # A DLL lies in the installed prefix or in the app's own build tree.
+        file(GLOB_RECURSE dlls "${dir}/build/*.dll")
+        set(lib_dirs "${PREFIX}/bin")
+        foreach(dll IN LISTS dlls)
+            get_filename_component(dll_dir "${dll}" DIRECTORY)
+            list(APPEND lib_dirs "${dll_dir}")
+        endforeach()
     endif()
     if(status EQUAL 0)
-        # A shared library is found beside the built one.
-        execute_process(COMMAND ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${library_dir}"
-                ${program}
-            RESULT_VARIABLE status OUTPUT_VARIABLE run_output ERROR_VARIABLE run_output)
+        verem_run("${program}" "${lib_dirs}" run_output status)
         string(APPEND output "${run_output}")
     endif()
     if(NOT status EQUAL 0)

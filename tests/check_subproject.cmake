@@ -4,8 +4,9 @@
 # out of its build unless asked for by name, our documentation installed
 # under our name.
 #
-#   cmake -D BINARY_DIR=<dir> -D GENERATOR=<gen> -D CXX=<compiler> [-D MAKE_PROGRAM=<path>]
-#         -D "OPTIONS=<-Dx=y;...>" -D "FORBIDDEN=<regex of flags>" -P check_subproject.cmake
+#   cmake -D BINARY_DIR=<dir> -D GENERATOR=<gen> [-D MAKE_PROGRAM=<path>]
+#         -D "OPTIONS=<-Dx=y;...>" [-D "EMULATOR=<command;...>"]
+#         -D "FORBIDDEN=<regex of flags>" -P check_subproject.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(CONFIG Release)
@@ -53,8 +54,10 @@ foreach(file IN ITEMS share/doc/verem/README.md share/doc/verem/LICENSE include/
         message(SEND_ERROR "${file} was not installed")
     endif()
 endforeach()
-foreach(path IN ITEMS share/doc/verem_consumer bin)
-    if(EXISTS "${BINARY_DIR}/prefix/${path}")
-        message(SEND_ERROR "the install wrote ${path}, which is not ours")
-    endif()
-endforeach()
+if(EXISTS "${BINARY_DIR}/prefix/share/doc/verem_consumer")
+    message(SEND_ERROR "the install wrote share/doc/verem_consumer, which is not ours")
+endif()
+file(GLOB programs "${BINARY_DIR}/prefix/bin/veremteszt*")
+if(programs)
+    message(SEND_ERROR "the install wrote our program: ${programs}")
+endif()
