@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the benchmark results as Markdown tables; with --readme, also writes
-the per-capacity tables as a Markdown page, and with --plot draws the cost per
-operation against capacity with gnuplot.
+them as a Markdown page, and with --plot draws the cost per operation against
+capacity with gnuplot.
 
     ratios.py RESULTS.json... [--readme OUT.md] [--compiler TEXT]
               [--plot OUT.svg|OUT.png] [--gnuplot PATH]
@@ -55,7 +55,10 @@ def summarize(benchmarks):
 
 
 def fixed_table(ns):
-    lines = ["| Benchmark | ns per operation | ratio to floor |", "|---|---:|---:|"]
+    lines = ["ns per operation at a fixed size: a push and a pop on a half-full stack of "
+             "1,024, and a rejected push, caught as an exception or reported by a bool; "
+             "ratios to the reference of each:\n",
+             "| Benchmark | ns per operation | ratio to reference |", "|---|---:|---:|"]
     for name, floor in FIXED.items():
         value = ns[name][None]
         lines.append(f"| `{name}` | {value:.3f} | {value / ns[floor][None]:.2f} |")
@@ -113,6 +116,7 @@ def readme(ns, context, compiler):
         "![ns per push or pop against capacity](scaling.svg)",
         scaling_table(ns),
         construction_table(ns),
+        fixed_table(ns),
     ]) + "\n"
 
 
@@ -178,7 +182,7 @@ def name(series):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("results", nargs="+", help="Google Benchmark JSON files")
-    parser.add_argument("--readme", help="write the per-capacity tables to this Markdown file")
+    parser.add_argument("--readme", help="write the tables to this Markdown file")
     parser.add_argument("--compiler", default="an unnamed compiler",
                         help="the compiler the benchmark was built with, for --readme")
     parser.add_argument("--plot", help="write the scaling plot to this SVG or PNG file")

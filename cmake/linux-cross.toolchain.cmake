@@ -3,7 +3,8 @@
 # i686-linux-gnu, aarch64-linux-gnu, arm-linux-gnueabihf, s390x-linux-gnu,
 # powerpc64le-linux-gnu or riscv64-linux-gnu. The programs run under
 # user-mode qemu, called directly with the target's libraries (-L): nothing
-# is registered with binfmt_misc.
+# is registered with binfmt_misc. CMAKE_CROSSCOMPILING_EMULATOR, if given,
+# names another way to run them.
 if(NOT VEREM_TRIPLET)
     message(FATAL_ERROR "Set VEREM_TRIPLET to the target's GNU triplet, such as aarch64-linux-gnu")
 endif()
@@ -27,11 +28,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # qemu's name for each processor, where it is not the triplet's.
 set(qemu_i686 i386)
-set(qemu_arm arm)
 set(qemu_powerpc64le ppc64le)
 if(DEFINED qemu_${processor})
     set(qemu qemu-${qemu_${processor}})
 else()
     set(qemu qemu-${processor})
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR ${qemu} -L /usr/${VEREM_TRIPLET})
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${qemu} -L /usr/${VEREM_TRIPLET})
+endif()

@@ -18,6 +18,11 @@ endif()
 if(NOT CONFIG)
     set(CONFIG Debug)
 endif()
+# A multi-configuration generator makes the configuration asked for, whether
+# or not it is among its defaults.
+if(GENERATOR MATCHES "Multi-Config|Visual Studio|Xcode")
+    list(APPEND OPTIONS -DCMAKE_CONFIGURATION_TYPES=${CONFIG})
+endif()
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S "${CMAKE_CURRENT_LIST_DIR}/consumer" -B "${BINARY_DIR}"
         -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=${CONFIG} ${OPTIONS}
