@@ -5,17 +5,21 @@
 
 namespace {
 constexpr int alapMeret = 10;
+
+// The storage's length for a requested capacity, checked before anything is
+// allocated.
+std::size_t tarolasHossza(int meret) {
+    if (meret < 0) {
+        throw Verem::HibasMeret;
+    }
+    return static_cast<std::size_t>(meret);
 }
+}  // namespace
 
 Verem::Verem() : Verem(alapMeret) {}
 
-Verem::Verem(int meret) : _verem(), _teto(-1) {
-    if (meret < 0) {
-        throw HibasMeret;
-    }
-    // The only allocation the stack ever makes.
-    _verem.resize(static_cast<std::size_t>(meret));
-}
+// The only allocation the stack ever makes.
+Verem::Verem(int meret) : _verem(tarolasHossza(meret)), _teto(-1) {}
 
 // A moved-from vector's contents are left unspecified: cleared, its length
 // (the capacity) is 0, and -1 makes the source an empty stack again.
