@@ -35,18 +35,16 @@ execute_process(COMMAND ${CXX} ${FLAGS} -std=c++17 -Wall -Wextra -Wpedantic -Wer
         ${flags} -o "${BINARY_DIR}/consumer${SUFFIX}"
     COMMAND_ERROR_IS_FATAL ANY)
 # A shared library is found at run time in the folder above verem.pc's or,
-# on Windows, in the prefix's bin/, and the compiler's runtime DLLs where the
-# compiler keeps them.
-get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
-set(lib_dirs "${lib_dir}" "${PREFIX}/bin")
+# on Windows, in the prefix's bin/; a Windows program gets the compiler's
+# runtime DLLs beside it.
 if(SUFFIX STREQUAL ".exe")
     foreach(dll IN ITEMS libgcc_s_seh-1.dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CXX} -print-file-name=${dll}
             OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
         if(IS_ABSOLUTE "${path}" AND EXISTS "${path}")
-            get_filename_component(dir "${path}" DIRECTORY)
-            list(APPEND lib_dirs "${dir}")
+            file(COPY "${path}" DESTINATION "${BINARY_DIR}")
         endif()
     endforeach()
 endif()
-expect_consumer_output("${BINARY_DIR}/consumer${SUFFIX}" "${lib_dirs}")
+get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
+expect_consumer_output("${BINARY_DIR}/consumer${SUFFIX}" "${lib_dir};${PREFIX}/bin")
