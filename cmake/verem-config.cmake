@@ -1,8 +1,15 @@
 # The installed package: the library target verem::verem. It depends on
 # nothing beyond the C++ standard library, and has no components.
+#
+# The policies this file relies on are its own, whatever its user asks for
+# (if(IN_LIST) needs CMP0057, which a project older than 3.3 turns off).
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.18...3.31)
+
 if(verem_FIND_COMPONENTS)
     set(verem_FOUND FALSE)
     set(verem_NOT_FOUND_MESSAGE "verem has no components; asked for: ${verem_FIND_COMPONENTS}")
+    cmake_policy(POP)
     return()
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/verem-targets.cmake)
@@ -23,3 +30,4 @@ endif()
 unset(verem_configs)
 unset(verem_config)
 unset(verem_map)
+cmake_policy(POP)

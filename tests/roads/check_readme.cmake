@@ -1,21 +1,20 @@
 # Builds every C++ and CMake example of README.md as it stands, and runs it.
 #
 #   cmake -D README=<README.md> -D SOURCE_DIR=<source tree> -D BINARY_DIR=<dir>
-#         -D CXX=<compiler> [-D "FLAGS=<target flag;...>"] -D LIBRARY=<built library file>
-#         -D "DEFINES=<NAME;...>" -D PREFIX=<installed prefix> -D GENERATOR=<gen>
-#         [-D MAKE_PROGRAM=<path>] -D "OPTIONS=<-Dx=y;...>" [-D "EMULATOR=<command;...>"]
-#         -P check_readme.cmake
+#         -D CXX=<compiler> [-D "FLAGS=<flag;...>"] -D LIBRARY=<built library file>
+#         -D "DEFINES=<NAME;...>" -D PREFIX=<installed prefix>
+#         [settings: see nested.cmake] -P check_readme.cmake
 #
 # A ```cpp block that holds "int main(" is a whole program; any other is the
 # body of main(), after #include <utility> and #include "Verem.h". Each is
-# compiled against LIBRARY with warnings as errors, run, and must exit with 0;
-# one marked ```cpp no-compile must fail to compile instead. A ```cmake block
-# is a consumer's CMakeLists.txt: it gets the first whole program as main.cpp
-# and this source tree as third_party/verem, is configured with OPTIONS (the
-# compiler or toolchain file) against PREFIX, built, and its program app run.
-# Programs run through EMULATOR where it is set. Other blocks are left alone.
+# compiled with the user's FLAGS against LIBRARY with warnings as errors, run,
+# and must exit with 0; one marked ```cpp no-compile must fail to compile
+# instead. A ```cmake block is a consumer's CMakeLists.txt: it gets the first
+# whole program as main.cpp and this source tree as third_party/verem, is
+# configured against PREFIX, built, and its program app run. Other blocks are
+# left alone.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/expect_consumer.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
 file(STRINGS "${README}" lines)
 set(blocks "")
@@ -88,18 +87,12 @@ foreach(block IN LISTS blocks)
         file(WRITE "${dir}/main.cpp" "${whole_program}")
         file(MAKE_DIRECTORY "${dir}/third_party")
         file(CREATE_LINK "${SOURCE_DIR}" "${dir}/third_party/verem" SYMBOLIC)
-        set(options ${OPTIONS})
-        if(MAKE_PROGRAM)
-            list(APPEND options "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
-        endif()
-        execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
-                ${options} "-DCMAKE_PREFIX_PATH=${PREFIX}" -Werror=dev -Werror=deprecated
-            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        verem_nested_build(SOURCE "${dir}" BINARY "${dir}/build" CONFIG Release
+            OPTIONS "-DCMAKE_PREFIX_PATH=${PREFIX}" -Werror=dev -Werror=deprecated
+            RESULT status OUTPUT output)
         if(status EQUAL 0)
-            execute_process(COMMAND ${CMAKE_COMMAND} --build "${dir}/build" --config Release
-                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+            verem_built_program("${dir}/build" app Release program)
         endif()
-        file(GLOB_RECURSE program "${dir}/build/app" "${dir}/build/app.exe")
         # A DLL lies in the installed prefix or in the app's own build tree.
         file(GLOB_RECURSE dlls "${dir}/build/*.dll")
         set(lib_dirs "${PREFIX}/bin")

@@ -1,23 +1,23 @@
-# Builds the consumer with the stack's source tree as a subproject, in
-# Release, and checks that the parent got the library and nothing else: none
-# of our build policy in its own compile and link commands, our program left
-# out of its build unless asked for by name, our documentation installed
-# under our name.
+# Builds consumer/ with the stack's source tree as a subproject, in Release,
+# and checks that the parent got the library and nothing else: none of our
+# build policy in its own compile and link commands, our program left out of
+# its build unless asked for by name, our documentation installed under our
+# name.
 #
-#   cmake -D BINARY_DIR=<dir> -D GENERATOR=<gen> [-D MAKE_PROGRAM=<path>]
-#         -D "OPTIONS=<-Dx=y;...>" [-D "EMULATOR=<command;...>"]
-#         -D "FORBIDDEN=<regex of flags>" -P check_subproject.cmake
+#   cmake -D BINARY_DIR=<dir> -D "OPTIONS=<-Dx=y;...>" -D "FORBIDDEN=<regex of flags>"
+#         [settings: see nested.cmake] -P check_subproject.cmake
+#
+# The parent's flags are those OPTIONS give, not the user's.
 cmake_minimum_required(VERSION 3.25)
 
-set(CONFIG Release)
-# The parent's flags are those it is given, not the environment's.
-foreach(variable IN ITEMS CXXFLAGS CPPFLAGS LDFLAGS)
-    unset(ENV{${variable}})
-endforeach()
+set(CXXFLAGS "")
+set(LDFLAGS "")
+unset(ENV{CPPFLAGS})
 # Every compile and link command of the build, as the launcher logs them.
 set(log "${BINARY_DIR}-commands.txt")
 file(REMOVE "${log}")
 set(ENV{VEREM_COMMAND_LOG} "${log}")
+set(CONFIG Release)
 list(APPEND OPTIONS -DVEREM_INSTALL=ON "-DCMAKE_INSTALL_PREFIX=${BINARY_DIR}/prefix"
     "-DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CURRENT_LIST_DIR}/log_command.sh"
     "-DCMAKE_CXX_LINKER_LAUNCHER=${CMAKE_CURRENT_LIST_DIR}/log_command.sh")
@@ -44,10 +44,10 @@ if(programs)
     message(SEND_ERROR "the parent's build made our program: ${programs}")
 endif()
 # Asked for by name, it is built.
-execute_process(COMMAND ${CMAKE_COMMAND} --build "${BINARY_DIR}" --target veremteszt
-    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${BINARY_DIR}" --config Release
+    --target veremteszt OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BINARY_DIR}" OUTPUT_QUIET
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BINARY_DIR}" --config Release OUTPUT_QUIET
     COMMAND_ERROR_IS_FATAL ANY)
 foreach(file IN ITEMS share/doc/verem/README.md share/doc/verem/LICENSE include/verem/Verem.h)
     if(NOT EXISTS "${BINARY_DIR}/prefix/${file}")

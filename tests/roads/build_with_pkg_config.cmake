@@ -1,0 +1,42 @@
+# Builds consumer/main.cpp with the compiler alone, taking its flags from the
+# installed verem.pc, and runs it.
+#
+#   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> [-D PC_DIR=<verem.pc's folder>]
+#         -D BINARY_DIR=<dir> [-D "FLAGS=<flag;...>"] [settings: see nested.cmake]
+#         -P build_with_pkg_config.cmake
+#
+# Without PC_DIR, verem.pc is looked for below PREFIX. FLAGS are the user's
+# compile and link flags, as the build's own programs get them.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
+
+if(PC_DIR)
+    set(pc_dir "${PC_DIR}")
+else()
+    verem_pc_dir("${PREFIX}" pc_dir)
+endif()
+set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
+find_program(PKG_CONFIG pkg-config REQUIRED)
+foreach(query IN ITEMS cflags libs)
+    execute_process(COMMAND ${PKG_CONFIG} --${query} verem
+        OUTPUT_VARIABLE ${query} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+message(STATUS "pkg-config --cflags --libs verem: ${cflags} ${libs}")
+separate_arguments(pc_flags UNIX_COMMAND "${cflags} ${libs}")
+# A user of a DLL must import the class: mingw-w64 would link without it,
+# MSVC would not.
+file(GLOB verem_dll "${PREFIX}/bin/libverem*.dll")
+if(verem_dll AND NOT cflags MATCHES "-DVEREM_SHARED")
+    message(FATAL_ERROR "verem.pc gives a user of ${verem_dll} no -DVEREM_SHARED")
+endif()
+
+file(REMOVE_RECURSE "${BINARY_DIR}")
+file(MAKE_DIRECTORY "${BINARY_DIR}")
+execute_process(COMMAND ${CXX} ${FLAGS} -std=c++17 -Wall -Wextra -Wpedantic -Werror
+        "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp" ${pc_flags} -o consumer
+    WORKING_DIRECTORY "${BINARY_DIR}" COMMAND_ERROR_IS_FATAL ANY)
+# A shared library is found at run time in the folder above verem.pc's or,
+# on Windows, with the DLLs it needs in the prefix's bin/.
+file(GLOB program "${BINARY_DIR}/consumer" "${BINARY_DIR}/consumer.exe")
+get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
+verem_expect_consumer_output("${program}" "${lib_dir};${PREFIX}/bin")
