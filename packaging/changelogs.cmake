@@ -1,52 +1,78 @@
-# The two changelogs: CHANGELOG.md for people, packaging/changelog for Debian.
-# Included by packaging/CMakeLists.txt, or run before a release:
+# The two changelogs: CHANGELOG.md for people, packaging/changelog for Debian,
+# whose newest entry also dates the release. Included by
+# packaging/CMakeLists.txt, or run before a release:
 #
 #   cmake -P packaging/changelogs.cmake
 #
-# which fails unless both have an entry for the version in CMakeLists.txt.
+# which fails unless both changelogs have an entry for the version in
+# CMakeLists.txt and CHANGELOG.md's [Unreleased] holds none, and otherwise
+# prints the release's time as SOURCE_DATE_EPOCH.
 get_filename_component(verem_changelogs_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
-# Sets <out> to the date of the Debian changelog's entry for <version>, as
-# YYYY-MM-DD, or to "" where there is none.
-function(verem_debian_changelog_date version out)
-    file(STRINGS "${verem_changelogs_root}/packaging/changelog" lines)
-    set(in_entry OFF)
-    set(date "")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^verem \\(([^)]+)\\) ")
-            set(in_entry OFF)
-            if(CMAKE_MATCH_1 STREQUAL version)
-                set(in_entry ON)
-            endif()
-        elseif(in_entry AND line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9]+) ")
-            set(day 0${CMAKE_MATCH_1})
-            set(year ${CMAKE_MATCH_3})
-            set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-            list(FIND months "${CMAKE_MATCH_2}" month)
-            math(EXPR month "${month} + 1")
-            set(month 0${month})
-            string(REGEX REPLACE "^0*(..)$" "\\1" day "${day}")
-            string(REGEX REPLACE "^0*(..)$" "\\1" month "${month}")
-            set(date "${year}-${month}-${day}")
-            break()
+# Sets <epoch> to the release's time in seconds since 1970 and <day> to its
+# date, YYYY-MM-DD: SOURCE_DATE_EPOCH from the environment where it is set,
+# as reproducible builds expect, and otherwise the date of the newest entry
+# in packaging/changelog. The changelog travels with the sources, so a clone,
+# a source archive and a copy elsewhere all give the same time. Both are ""
+# where GNU date cannot be run.
+function(verem_release_time epoch day)
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+        set(time "$ENV{SOURCE_DATE_EPOCH}")
+        # A .zip holds no time before 1980.
+        if(NOT time MATCHES "^[0-9]+$" OR time LESS 315532800)
+            message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${time}\": it must be a whole number of "
+                "seconds since 1970, no earlier than 315532800 (1980-01-01), the first time a "
+                ".zip can hold. Unset it to take the date of the newest entry in "
+                "packaging/changelog.")
         endif()
-    endforeach()
-    set(${out} "${date}" PARENT_SCOPE)
+        set(time "@${time}")
+    else()
+        file(STRINGS "${verem_changelogs_root}/packaging/changelog" trailers REGEX "^ -- ")
+        list(GET trailers 0 newest)
+        string(REGEX REPLACE "^ -- .*>  " "" time "${newest}")
+    endif()
+    execute_process(COMMAND date -u -d "${time}" "+%s;%F"
+        OUTPUT_VARIABLE result OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status
+        ERROR_QUIET)
+    if(NOT status EQUAL 0)
+        set(result ";")
+    endif()
+    list(GET result 0 seconds)
+    list(GET result 1 date)
+    set(${epoch} "${seconds}" PARENT_SCOPE)
+    set(${day} "${date}" PARENT_SCOPE)
 endfunction()
 
 # Fails, naming the file and the entry, unless both changelogs have an entry
-# for <version>.
+# for <version> and CHANGELOG.md's [Unreleased] section holds nothing but
+# empty subheadings.
 function(verem_require_changelog_entries version)
-    file(STRINGS "${verem_changelogs_root}/CHANGELOG.md" entry
-        REGEX "^## \\[${version}\\] - [0-9]+-[0-9]+-[0-9]+$")
+    file(STRINGS "${verem_changelogs_root}/CHANGELOG.md" lines)
+    set(section "")
+    set(entry OFF)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^## ")
+            set(section "${line}")
+            set(subsection "")
+            if(line MATCHES "^## \\[${version}\\] - [0-9]+-[0-9]+-[0-9]+$")
+                set(entry ON)
+            endif()
+        elseif(line MATCHES "^### ")
+            set(subsection "${line}")
+        elseif(section STREQUAL "## [Unreleased]" AND NOT line STREQUAL "")
+            message(FATAL_ERROR "CHANGELOG.md's \"## [Unreleased]\" holds an entry under "
+                "\"${subsection}\": \"${line}\". Move its entries under the version released.")
+        endif()
+    endforeach()
     if(NOT entry)
         message(FATAL_ERROR "CHANGELOG.md has no entry \"## [${version}] - YYYY-MM-DD\" "
             "for version ${version}")
     endif()
-    verem_debian_changelog_date(${version} date)
-    if(NOT date)
+    file(STRINGS "${verem_changelogs_root}/packaging/changelog" entries
+        REGEX "^verem \\(${version}\\) ")
+    if(NOT entries)
         message(FATAL_ERROR "packaging/changelog has no entry \"verem (${version}) ...\" "
-            "with a dated trailer line for version ${version}")
+            "for version ${version}")
     endif()
 endfunction()
 
@@ -57,4 +83,9 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         message(FATAL_ERROR "CMakeLists.txt has no line \"project(verem VERSION X.Y.Z ...\"")
     endif()
     verem_require_changelog_entries("${CMAKE_MATCH_1}")
+    verem_release_time(epoch day)
+    if(NOT epoch)
+        message(FATAL_ERROR "GNU date could not read the release's time")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${epoch}")
 endif()

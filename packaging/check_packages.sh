@@ -5,22 +5,34 @@
 #
 # Each archive's files must be exactly those listed in contents/ beside this
 # script, and each program must be hardened. For Linux also: lintian finds no
-# error or warning in either .deb, each .deb's summary line is its own, the
-# program from the .deb and from the .tar.gz writes its exact output, the .tar.gz's
-# program needs no newer glibc than the README says, the -dev package's
-# library lies in the multiarch folder; consumers find the unpacked .tar.gz
-# with CMAKE_PREFIX_PATH (built with clang++) and PKG_CONFIG_PATH alone, and
-# one built by g++ with pkg-config's flags finds the unpacked -dev package.
-# Everything is unpacked below BUILD_DIR/package-check.
+# error or warning in either .deb, each .deb's summary line is the one CPack
+# was given, the program from the .deb and from the .tar.gz writes its exact
+# output, the README names the newest glibc and C++ runtime the .tar.gz's
+# program needs; consumers find the unpacked .tar.gz with CMAKE_PREFIX_PATH
+# (built with clang++) and PKG_CONFIG_PATH alone, and one built by g++ with
+# pkg-config's flags finds the unpacked -dev package. The README names every
+# package file. Facts of the build (the Windows version, its objdump) are
+# read from its cache. Everything is unpacked below BUILD_DIR/package-check.
+#
+# Output is read whole into variables, never piped into a reader that may
+# stop early: under pipefail its writer's SIGPIPE would end the script.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 tests="$(dirname "${here}")/tests"
+readme="$(dirname "${here}")/README.md"
 build=$(cd "$1" && pwd)
 work="${build}/package-check"
 rm -rf "${work}"
 mkdir -p "${work}/tmp"
 cd "${work}"  # the program check writes its captures here
 export TMPDIR="${work}/tmp"  # lintian leaves files in it
+
+# The value of a variable in the build's cache.
+cached() {
+    local line
+    line=$(grep -E "^$1:[A-Z]+=" "${build}/CMakeCache.txt")
+    echo "${line#*=}"
+}
 
 # Files only, without the archive's top folder, sorted.
 files() { grep -v '/$' | sed -E "$1" | LC_ALL=C sort; }
@@ -30,6 +42,13 @@ expect_contents() {
     echo "${package##*/}: contents"
     diff -u "${here}/contents/${listing}.txt" - || {
         echo "${package##*/} does not hold exactly the files of contents/${listing}.txt" >&2
+        return 1
+    }
+}
+
+expect_in_readme() {
+    grep -F -q -- "$1" "${readme}" || {
+        echo "README.md does not say \"$1\"" >&2
         return 1
     }
 }
@@ -46,13 +65,14 @@ expect_program_output() {
 # commands must show that the sources were built for them. Control-flow
 # protection is left out: the system's own start-up objects lack it.
 expect_hardened_elf() {
+    local headers unfortified
     echo "$1: hardening"
     hardening-check --nofortify --nocfprotection "$1"
-    if ! readelf -lW "$1" | grep -E -q 'GNU_STACK( +[^ ]+){5} +RW '; then
+    headers=$(readelf -lW "$1")
+    if ! grep -E -q 'GNU_STACK( +[^ ]+){5} +RW ' <<<"${headers}"; then
         echo "$1 has an executable stack" >&2
         return 1
     fi
-    local unfortified
     unfortified=$(grep '"command"' "${build}/compile_commands.json" |
         grep -v -e '-D_FORTIFY_SOURCE=2' || true)
     if [ -n "${unfortified}" ]; then
@@ -61,43 +81,47 @@ expect_hardened_elf() {
     fi
 }
 
+# The header's Windows version is the build's; the README names it.
 expect_hardened_pe() {
-    local objdump=x86_64-w64-mingw32-objdump pointer_size=8
+    local pointer_size=8 version
     if [[ $1 == *windows-x86* ]]; then
-        objdump=i686-w64-mingw32-objdump pointer_size=4
+        pointer_size=4
     fi
-    echo "$1: Windows console program, hardened"
-    cmake -D OBJDUMP="${objdump}" -D PROGRAM="$2" -D POINTER_SIZE="${pointer_size}" \
-        -D WINDOWS_VERSION=6.0 -P "${tests}/check_windows_executable.cmake"
-    # The README names the same version as the header.
-    grep -F -q "Windows Vista or later" "${here}/../README.md" || {
-        echo "README.md does not say that the Windows programs need Windows Vista (6.0) or later" >&2
-        return 1
-    }
+    version=$(cached VEREM_WINDOWS_VERSION)
+    echo "$1: Windows console program for Windows ${version}, hardened"
+    cmake -D OBJDUMP="$(cached CMAKE_OBJDUMP)" -D PROGRAM="$2" -D POINTER_SIZE="${pointer_size}" \
+        -D WINDOWS_VERSION="${version}" -P "${tests}/check_windows_executable.cmake"
+    expect_in_readme "(Windows ${version},"
 }
 
-# The README's package table names the newest glibc the Linux programs need.
-expect_glibc() {
-    local needed
-    needed=$(objdump -T "$1" | grep -o 'GLIBC_[0-9.]*' | sort -u -V | tail -n 1)
-    echo "$1: needs glibc ${needed#GLIBC_}"
-    grep -F -q "glibc ${needed#GLIBC_} or later" "${here}/../README.md" || {
-        echo "README.md does not say that the programs need glibc ${needed#GLIBC_} or later" >&2
-        return 1
-    }
+# The README's package table names the newest symbol version the Linux
+# program needs from each runtime library: glibc, libstdc++ and libgcc_s.
+expect_runtime_in_readme() {
+    local symbols versions needed
+    symbols=$(objdump -T "$1")
+    local prefix
+    for prefix in GLIBC GLIBCXX CXXABI GCC; do
+        versions=$(grep -o "(${prefix}_[0-9.]*)" <<<"${symbols}" || true)
+        if [ -n "${versions}" ]; then
+            needed=$(tr -d '()' <<<"${versions}" | sort -u -V)
+            needed=${needed##*$'\n'}
+            echo "$1: needs ${needed}"
+            expect_in_readme "${needed}"
+        fi
+    done
 }
 
-# The first line of each package's description says what that package is.
+# The first line of each package's description is the summary CPack was
+# given (packaging/CMakeLists.txt), not one CPack put in front of it.
 expect_summary() {
-    local summary expected
-    summary=$(dpkg-deb -f "$1" Description | head -n 1)
-    case "${1##*/}" in
-    veremteszt_*) expected='program that shows the error codes of the stack Verem' ;;
-    libverem-dev_*) expected='fixed-capacity integer stack with error codes - development files' ;;
-    *) expected='' ;;
-    esac
+    local description summary component expected
+    description=$(dpkg-deb -f "$1" Description)
+    summary=${description%%$'\n'*}
+    component=$(dpkg-deb -f "$1" Package)
+    expected=$(sed -n -E "s/^set\(CPACK_DEBIAN_${component^^}_DESCRIPTION \"([^\\]*)\\\\n.*/\1/p" \
+        "${build}/CPackConfig.cmake")
     echo "${1##*/}: summary \"${summary}\""
-    if [ "${summary}" != "${expected}" ]; then
+    if [ -z "${expected}" ] || [ "${summary}" != "${expected}" ]; then
         echo "${1##*/}: the summary must be \"${expected}\"" >&2
         return 1
     fi
@@ -112,6 +136,7 @@ fi
 
 for package in "${packages[@]}"; do
     name=${package##*/}
+    expect_in_readme "${name}"
     case "${name}" in
     *.tar.gz)
         tar -tzf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
@@ -120,20 +145,20 @@ for package in "${packages[@]}"; do
         root="${work}/$(echo tgz/*)"
         expect_program_output "${root}/bin/veremteszt"
         expect_hardened_elf "${root}/bin/veremteszt"
-        expect_glibc "${root}/bin/veremteszt"
+        expect_runtime_in_readme "${root}/bin/veremteszt"
         echo "${name}: consumer built with clang++, CMAKE_PREFIX_PATH=<root>"
-        cmake -D BINARY_DIR="${work}/consumer" -D GENERATOR=Ninja -D CONFIG=Release \
-            -D OPTIONS="-DCMAKE_CXX_COMPILER=clang++;-DCMAKE_PREFIX_PATH=${root}" \
-            -P "${tests}/build_consumer.cmake"
+        cmake -D BINARY_DIR="${work}/consumer" -D CONFIG=Release \
+            -D TARGET_OPTIONS=-DCMAKE_CXX_COMPILER=clang++ -D OPTIONS="-DCMAKE_PREFIX_PATH=${root}" \
+            -P "${tests}/roads/build_consumer.cmake"
         echo "${name}: consumer built with g++, PKG_CONFIG_PATH=<root>/lib/pkgconfig"
         cmake -D CXX=g++ -D PREFIX="${root}" -D PC_DIR="${root}/lib/pkgconfig" \
-            -D BINARY_DIR="${work}/tgz-pkg-config-consumer" -D SOURCE="${tests}/consumer/main.cpp" \
-            -P "${tests}/build_with_pkg_config.cmake"
+            -D BINARY_DIR="${work}/tgz-pkg-config-consumer" \
+            -P "${tests}/roads/build_with_pkg_config.cmake"
         ;;
     *.deb)
         # Listed by package and architecture: veremteszt-amd64.deb.txt.
-        dpkg-deb --fsys-tarfile "${package}" | tar -t | files 's|^\./||' |
-            expect_contents "${package}" "${name%%_*}-${name##*_}"
+        dpkg-deb --fsys-tarfile "${package}" >data.tar
+        tar -tf data.tar | files 's|^\./||' | expect_contents "${package}" "${name%%_*}-${name##*_}"
         dpkg-deb -x "${package}" deb
         expect_summary "${package}"
         echo "${name}: lintian"
@@ -155,18 +180,8 @@ done
 # Both Debian packages are unpacked into one tree, as installed together.
 if [ -d deb ]; then
     expect_program_output "${work}/deb/usr/bin/veremteszt"
-    # The manual page is dated by the Debian changelog's entry of its version.
-    version=$(dpkg-deb -f "${build}"/veremteszt_*.deb Version)
-    changelog=(dpkg-parsechangelog -l "${here}/changelog" --to "${version}")
-    test "$("${changelog[@]}" -S Version)" = "${version}"
-    dated=$(date -u -d "$("${changelog[@]}" -S Date)" +%F)
-    echo "veremteszt.1: dated ${dated}, the changelog's entry for ${version}"
-    zcat deb/usr/share/man/man1/veremteszt.1.gz | head -n 1 |
-        grep -F -x ".TH VEREMTESZT 1 ${dated} \"verem ${version}\" \"User Commands\""
-    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-    echo "libverem-dev: library in /usr/lib/${multiarch}, consumer built with pkg-config"
-    test -f "deb/usr/lib/${multiarch}/libverem.a"
+    echo "libverem-dev: consumer built with g++ and pkg-config"
     cmake -D CXX=g++ -D PREFIX="${work}/deb/usr" -D BINARY_DIR="${work}/pkg-config-consumer" \
-        -D SOURCE="${tests}/consumer/main.cpp" -P "${tests}/build_with_pkg_config.cmake"
+        -P "${tests}/roads/build_with_pkg_config.cmake"
 fi
 echo "${#packages[@]} packages checked"

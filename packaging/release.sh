@@ -5,9 +5,8 @@
 #   packaging/release.sh DIR
 #
 # DIR must be empty or not exist yet: a release never mixes with older files.
-# The packages are reproducible: their times come from SOURCE_DATE_EPOCH,
-# which, when unset, is the time of the last commit or, outside a git
-# checkout, the date of the newest entry in packaging/changelog.
+# The packages are reproducible: every time in them is SOURCE_DATE_EPOCH,
+# which, when unset, is the date of the newest entry in packaging/changelog.
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ -z "$1" ]; then
@@ -39,8 +38,10 @@ if [ ${#missing[@]} -ne 0 ]; then
     exit 1
 fi
 
-# A release is in both changelogs, before anything is built.
-cmake -P "${here}/changelogs.cmake"
+# A release is in both changelogs, and CHANGELOG.md holds no unreleased
+# change, before anything is built; the same script gives the release's time.
+SOURCE_DATE_EPOCH=$(cmake -P "${here}/changelogs.cmake")
+export SOURCE_DATE_EPOCH
 
 out=$1
 if [ -e "${out}" ] && [ -n "$(ls -A "${out}")" ]; then
@@ -50,22 +51,15 @@ fi
 mkdir -p "${out}"
 out=$(cd "${out}" && pwd)
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    if git -C "${source_dir}" rev-parse --git-dir >/dev/null 2>&1; then
-        SOURCE_DATE_EPOCH=$(git -C "${source_dir}" log -1 --format=%ct)
-    else
-        newest=$(grep -m1 '^ -- ' "${here}/changelog" | sed 's/.*>  //')
-        SOURCE_DATE_EPOCH=$(date -d "${newest}" +%s)
-    fi
-fi
-export SOURCE_DATE_EPOCH
 # What the build and the packers see must not depend on who runs them.
 export LC_ALL=C TZ=UTC
 umask 022
 
 cd "${source_dir}"
 shopt -s nullglob
-for preset in package-linux-deb package-linux-tgz package-windows-x86 package-windows-x64; do
+# Every package preset, as CMakePresets.json lists them.
+mapfile -t presets < <(cmake --list-presets=package | sed -n 's/^ *"\([^"]*\)".*/\1/p')
+for preset in "${presets[@]}"; do
     rm -rf "build/${preset}"
     cmake --workflow --preset "${preset}"
     bash "${here}/check_packages.sh" "build/${preset}"
