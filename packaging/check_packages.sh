@@ -118,7 +118,7 @@ expect_summary() {
     description=$(dpkg-deb -f "$1" Description)
     summary=${description%%$'\n'*}
     component=$(dpkg-deb -f "$1" Package)
-    expected=$(sed -n -E "s/^set\(CPACK_DEBIAN_${component^^}_DESCRIPTION \"([^\\]*)\\\\n.*/\1/p" \
+    expected=$(sed -n -E "s/^set\(CPACK_DEBIAN_${component^^}_DESCRIPTION \"(.*)$/\1/p" \
         "${build}/CPackConfig.cmake")
     echo "${1##*/}: summary \"${summary}\""
     if [ -z "${expected}" ] || [ "${summary}" != "${expected}" ]; then
