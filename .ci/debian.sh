@@ -7,9 +7,10 @@
 #                                     used through find_package,
 #                                     add_subdirectory and FetchContent
 #   .ci/debian.sh trixie [RELEASE]    Debian 13: the README's two commands and
-#                                     the clang++ tests; with a release folder,
-#                                     its .deb files installed and removed in
-#                                     either order
+#                                     the tests with clang++ and libstdc++; with
+#                                     a release folder, its .deb files
+#                                     installed, used by the tests' consumer
+#                                     scripts and removed in either order
 #
 # The tracked files of the checkout are copied in and run under chroot, as
 # root, with nothing mounted; everything the run writes stays in the suite's
@@ -74,50 +75,64 @@ in_debian() {
         LANG=C.UTF-8 /bin/bash -euo pipefail -c "$1"
 }
 
-# The consumer prints this; the program's output is checked by the suite.
-expect_consumer='[ "$(/work/consumer/consumer)" = "$(printf "7 7 4\nUresVerem")" ]'
+# The first line of each tool's version, read whole: sed reads to the end, so
+# the tool never writes into a closed pipe.
+versions='for tool in cmake g++ clang++; do
+    if command -v "${tool}" >/dev/null; then "${tool}" --version | sed -n 1p; fi
+done'
 
 case "${suite}" in
 bullseye)
+    # CMake 3.18 runs no test script (they need 3.25): the consumer's output
+    # is compared here with the one file that holds it.
     in_debian "
-        cmake --version | head -n 1; g++ --version | head -n 1
+        ${versions}
         cd /src
         cmake -S . -B /work/build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
         cmake --build /work/build
         cmake --install /work/build --prefix /work/prefix
         /work/prefix/bin/veremteszt
-        for road in -DCMAKE_PREFIX_PATH=/work/prefix -DVEREM_SOURCE_DIR=/src \
-                '-DVEREM_SOURCE_DIR=/src -DVEREM_FETCH=ON'; do
+        for road in -DCMAKE_PREFIX_PATH=/work/prefix \\
+                '-DCMAKE_PREFIX_PATH=/work/prefix -DVEREM_CMAKE_MINIMUM=3.1' \\
+                -DVEREM_SOURCE_DIR=/src '-DVEREM_SOURCE_DIR=/src -DVEREM_FETCH=ON'; do
             echo \"consumer with \${road}\"
             rm -rf /work/consumer
-            cmake -S tests/consumer -B /work/consumer -G Ninja \${road}
+            cmake -S tests/roads/consumer -B /work/consumer -G Ninja \${road}
             cmake --build /work/consumer
-            ${expect_consumer}
+            /work/consumer/consumer | diff - tests/roads/consumer/expected_output.txt
         done"
     ;;
 trixie)
+    # The README's two commands; clang++ with libstdc++, Debian 13's own
+    # (the test-clang preset takes libc++).
     in_debian "
-        cmake --version | head -n 1; g++ --version | head -n 1; clang++ --version | head -n 1
+        ${versions}
         cd /src
         cmake --preset release && cmake --build --preset release && build/release/src/veremteszt
         cmake --workflow --preset test
-        cmake --workflow --preset test-clang"
+        cmake --preset test -B build/test-clang-libstdc++ -DCMAKE_CXX_COMPILER=clang++
+        cmake --build build/test-clang-libstdc++
+        ctest --test-dir build/test-clang-libstdc++ -j2 --output-on-failure --no-tests=error"
     if [ -n "${release}" ]; then
         mkdir -p "${root}/work/debs"
         cp "${release}"/*.deb "${root}/work/debs/"
+        # The installed packages serve the tests' own consumers.
         in_debian "
             tree() { find /usr /etc | sort; }
             tree >/work/before
+            roads=/src/tests/roads
+            find_package() {
+                cmake -D GENERATOR=Ninja -D BINARY_DIR=/work/consumer \"\$@\" \\
+                    -P \${roads}/build_consumer.cmake
+            }
             installed() {
                 dpkg -i /work/debs/*.deb
                 veremteszt
-                rm -rf /work/consumer
-                cmake -S /src/tests/consumer -B /work/consumer -G Ninja
-                cmake --build /work/consumer
-                ${expect_consumer}
-                g++ -std=c++17 /src/tests/consumer/main.cpp \$(pkg-config --cflags --libs verem) \
-                    -o /work/consumer/consumer
-                ${expect_consumer}
+                find_package
+                find_package -D OPTIONS=-DVEREM_CMAKE_MINIMUM=3.1
+                cmake -D CXX=g++ -D PREFIX=/usr -D BINARY_DIR=/work/consumer-pkg-config \\
+                    -D PC_DIR=/usr/lib/\$(gcc -dumpmachine)/pkgconfig \\
+                    -P \${roads}/build_with_pkg_config.cmake
             }
             gone() { tree | diff -u /work/before -; }
             echo 'installed, then libverem-dev removed first'
@@ -129,10 +144,7 @@ trixie)
             echo 'installed, then veremteszt removed first'
             installed
             dpkg -r veremteszt
-            rm -rf /work/consumer
-            cmake -S /src/tests/consumer -B /work/consumer -G Ninja
-            cmake --build /work/consumer
-            ${expect_consumer}
+            find_package
             dpkg -r libverem-dev
             gone
             echo 'both packages install, serve and remove cleanly'"
