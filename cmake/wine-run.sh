@@ -50,5 +50,19 @@ if [ ! -f "${ready}" ]; then
         fi
     ) 9>"${WINEPREFIX}.lock"
 fi
+# The prefix serves every Windows preset. Made where 32-bit x86 code could
+# not run, it lacks wine's 32-bit half; a 32-bit program asks for it again.
+wow64_kernel="${WINEPREFIX}/drive_c/windows/syswow64/kernel32.dll"
+if [ "${loader}" = /usr/lib/wine/wine ] && [ ! -f "${wow64_kernel}" ]; then
+    (
+        flock 9
+        if [ ! -f "${wow64_kernel}" ]; then
+            # Without its timestamp, wineboot updates the whole prefix.
+            rm -f "${WINEPREFIX}/.update-timestamp"
+            /usr/lib/wine/wine64 wineboot --update >/dev/null 2>&1
+            wineserver -w
+        fi
+    ) 9>"${WINEPREFIX}.lock"
+fi
 
 exec "${loader}" "$@"
