@@ -72,3 +72,17 @@ function(verem_build_into target)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/Verem.cpp)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
 endfunction()
+
+# Sets <out> to the files of the compiler's runtime DLLs named in <names>.
+function(verem_find_runtime_dlls names out)
+    set(files "")
+    foreach(dll IN LISTS names)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+        if(NOT status EQUAL 0 OR NOT IS_ABSOLUTE "${path}")
+            message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+        endif()
+        list(APPEND files ${path})
+    endforeach()
+    set(${out} "${files}" PARENT_SCOPE)
+endfunction()

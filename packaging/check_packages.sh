@@ -97,9 +97,8 @@ expect_hardened_pe() {
 # The README's package table names the newest symbol version the Linux
 # program needs from each runtime library: glibc, libstdc++ and libgcc_s.
 expect_runtime_in_readme() {
-    local symbols versions needed
+    local symbols prefix versions needed
     symbols=$(objdump -T "$1")
-    local prefix
     for prefix in GLIBC GLIBCXX CXXABI GCC; do
         versions=$(grep -o "(${prefix}_[0-9.]*)" <<<"${symbols}" || true)
         if [ -n "${versions}" ]; then

@@ -2,11 +2,12 @@
 # installed verem.pc, and runs it.
 #
 #   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> [-D PC_DIR=<verem.pc's folder>]
-#         -D BINARY_DIR=<dir> [-D "FLAGS=<flag;...>"] [settings: see nested.cmake]
-#         -P build_with_pkg_config.cmake
+#         -D BINARY_DIR=<dir> [-D "FLAGS=<flag;...>"] [-D "RUNTIME_DLLS=<file;...>"]
+#         [settings: see nested.cmake] -P build_with_pkg_config.cmake
 #
 # Without PC_DIR, verem.pc is looked for below PREFIX. FLAGS are the user's
-# compile and link flags, as the build's own programs get them.
+# compile and link flags; RUNTIME_DLLS, the compiler's runtime DLLs that a
+# Windows program needs beside it.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
@@ -38,5 +39,8 @@ execute_process(COMMAND ${CXX} ${FLAGS} -std=c++17 -Wall -Wextra -Wpedantic -Wer
 # A shared library is found at run time in the folder above verem.pc's or,
 # on Windows, with the DLLs it needs in the prefix's bin/.
 file(GLOB program "${BINARY_DIR}/consumer" "${BINARY_DIR}/consumer.exe")
+if(RUNTIME_DLLS)
+    file(COPY ${RUNTIME_DLLS} DESTINATION "${BINARY_DIR}")
+endif()
 get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
 verem_expect_consumer_output("${program}" "${lib_dir};${PREFIX}/bin")
