@@ -20,13 +20,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# --make only makes the system, so that it can be made while other work runs.
+make_only=no
+if [ "${1:-}" = --make ]; then
+    make_only=yes
+    shift
+fi
 suite=${1:-}
 release=${2:-}
 case "${suite}" in
 bullseye) packages=cmake,g++,ninja-build ;;
 trixie) packages=cmake,g++,clang,ninja-build,libgtest-dev,libbenchmark-dev,pkg-config,meson ;;
 *)
-    echo "usage: $0 bullseye | trixie [RELEASE-DIR]" >&2
+    echo "usage: $0 [--make] bullseye | trixie [RELEASE-DIR]" >&2
     exit 2
     ;;
 esac
@@ -64,6 +70,9 @@ if [ ! -e "${root}/.complete" ]; then
         exit 1
     fi
     touch "${root}/.complete"
+fi
+if [ "${make_only}" = yes ]; then
+    exit 0
 fi
 
 rm -rf "${root}/src" "${root}/work"
