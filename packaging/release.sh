@@ -59,6 +59,10 @@ cd "${source_dir}"
 shopt -s nullglob
 # Every package preset, as CMakePresets.json lists them.
 mapfile -t presets < <(cmake --list-presets=package | sed -n 's/^ *"\([^"]*\)".*/\1/p')
+if [ ${#presets[@]} -eq 0 ]; then
+    echo "release.sh: cmake --list-presets=package names no package preset" >&2
+    exit 1
+fi
 for preset in "${presets[@]}"; do
     rm -rf "build/${preset}"
     cmake --workflow --preset "${preset}"
