@@ -2,13 +2,15 @@
 # counts the test run left in the build tree; fails below 100% of lines or of
 # functions. Branches the compiler adds for exceptions thrown by called code
 # are left out: they are paths of the standard library, not of the stack.
+# The counts are looked for in this build tree only: below the source root lie
+# other builds, and whatever another check has mounted there meanwhile.
 find_program(GCOVR gcovr REQUIRED)
 set(summary ${CMAKE_BINARY_DIR}/coverage-summary.json)
 add_custom_target(coverage-report
     COMMAND ${GCOVR} --root ${PROJECT_SOURCE_DIR} --filter src/
         --object-directory ${CMAKE_BINARY_DIR}
         --exclude-throw-branches --branches --txt --print-summary
-        --json-summary ${summary} --fail-under-line 100
+        --json-summary ${summary} --fail-under-line 100 ${CMAKE_BINARY_DIR}
     COMMAND ${CMAKE_COMMAND} -D SUMMARY=${summary}
         -P ${CMAKE_CURRENT_LIST_DIR}/check_function_coverage.cmake
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
