@@ -2,12 +2,12 @@
 # installed verem.pc, and runs it.
 #
 #   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> [-D PC_DIR=<verem.pc's folder>]
-#         -D BINARY_DIR=<dir> [-D "FLAGS=<flag;...>"] [-D "RUNTIME_DLLS=<file;...>"]
+#         -D BINARY_DIR=<dir> [-D "RUNTIME_DLLS=<file;...>"]
 #         [settings: see nested.cmake] -P build_with_pkg_config.cmake
 #
-# Without PC_DIR, verem.pc is looked for below PREFIX. FLAGS are the user's
-# compile and link flags; RUNTIME_DLLS, the compiler's runtime DLLs that a
-# Windows program needs beside it.
+# Without PC_DIR, verem.pc is looked for below PREFIX. The compiler gets the
+# user's CXXFLAGS and LDFLAGS, as a make rule would; RUNTIME_DLLS are the
+# compiler's runtime DLLs that a Windows program needs beside it.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
@@ -31,9 +31,10 @@ if(verem_dll AND NOT cflags MATCHES "-DVEREM_SHARED")
     message(FATAL_ERROR "verem.pc gives a user of ${verem_dll} no -DVEREM_SHARED")
 endif()
 
+separate_arguments(user_flags UNIX_COMMAND "${CXXFLAGS} ${LDFLAGS}")
 file(REMOVE_RECURSE "${BINARY_DIR}")
 file(MAKE_DIRECTORY "${BINARY_DIR}")
-execute_process(COMMAND ${CXX} ${FLAGS} -std=c++17 -Wall -Wextra -Wpedantic -Werror
+execute_process(COMMAND ${CXX} ${user_flags} -std=c++17 -Wall -Wextra -Wpedantic -Werror
         "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp" ${pc_flags} -o consumer
     WORKING_DIRECTORY "${BINARY_DIR}" COMMAND_ERROR_IS_FATAL ANY)
 # A shared library is found at run time in the folder above verem.pc's or,

@@ -1,17 +1,20 @@
 # Configures, builds and installs this project's library and program, without
 # its tests, once for each configuration, into one prefix.
 #
-#   cmake -D SOURCE_DIR=<source> -D BINARY_DIR=<dir> -D "CONFIGS=<configuration;...>"
-#         -D "OPTIONS=<-Dx=y;...>" [-D DESTDIR=<dir>] [-D NO_RUNPATH=<installed program>]
-#         [settings: see nested.cmake] -P install_project.cmake
+#   cmake -D SOURCE_DIR=<source> -D BINARY_DIR=<dir> -D ROOT=<dir>
+#         -D "CONFIGS=<configuration;...>" -D "OPTIONS=<-Dx=y;...>" [-D DESTDIR=<dir>]
+#         [-D NO_RUNPATH=<installed program>] [settings: see nested.cmake]
+#         -P install_project.cmake
 #
 # Each configuration is built in a folder of its own below BINARY_DIR; the
-# install folders are those OPTIONS give, below DESTDIR where it is set.
-# NO_RUNPATH names an installed program that must have no run path.
+# install folders are those OPTIONS give, below DESTDIR where it is set. All
+# of them lie in ROOT, which is removed first, so that nothing an earlier run
+# installed is taken for this one's. NO_RUNPATH names an installed program
+# that must have no run path.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
-file(REMOVE_RECURSE "${BINARY_DIR}")
+file(REMOVE_RECURSE "${BINARY_DIR}" "${ROOT}")
 if(DESTDIR)
     set(ENV{DESTDIR} "${DESTDIR}")
 endif()

@@ -3,9 +3,9 @@
 # names the build or the source tree: the package must work wherever it lands.
 # A configuration not built yet is built first.
 #
-#   cmake -D BUILD_DIR=<build> -D SOURCE_DIR=<source> -D STAGE=<dir>
+#   cmake -D BUILD_DIR=<build> -D SOURCE_DIR=<source> -D BINARY_DIR=<stage>
 #         -D "CONFIGS=<configuration;...>" -P stage_install.cmake
-# leaves the moved prefix in <STAGE>/moved prefix.
+# leaves the moved prefix in <stage>/moved prefix.
 cmake_minimum_required(VERSION 3.25)
 
 # An empty CONFIGS is a single-configuration build with no build type.
@@ -21,14 +21,14 @@ function(install_config config)
     endif()
     foreach(attempt 1 2)
         execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" ${config_option}
-            --prefix "${STAGE}/first prefix" OUTPUT_QUIET RESULT_VARIABLE status)
+            --prefix "${BINARY_DIR}/first prefix" OUTPUT_QUIET RESULT_VARIABLE status)
         if(NOT status EQUAL 0)
             message(FATAL_ERROR "install ${attempt} of configuration \"${config}\" failed")
         endif()
     endforeach()
 endfunction()
 
-file(REMOVE_RECURSE "${STAGE}")
+file(REMOVE_RECURSE "${BINARY_DIR}")
 if(CONFIGS)
     foreach(config IN LISTS CONFIGS)
         install_config(${config})
@@ -36,15 +36,15 @@ if(CONFIGS)
 else()
     install_config("")
 endif()
-file(RENAME "${STAGE}/first prefix" "${STAGE}/moved prefix")
+file(RENAME "${BINARY_DIR}/first prefix" "${BINARY_DIR}/moved prefix")
 
-file(GLOB_RECURSE package_files "${STAGE}/moved prefix/*.cmake" "${STAGE}/moved prefix/*.pc")
+file(GLOB_RECURSE package_files "${BINARY_DIR}/moved prefix/*.cmake" "${BINARY_DIR}/moved prefix/*.pc")
 if(NOT package_files)
     message(FATAL_ERROR "no CMake package files were installed")
 endif()
 foreach(file IN LISTS package_files)
     file(READ "${file}" text)
-    foreach(tree IN ITEMS "${BUILD_DIR}" "${SOURCE_DIR}" "${STAGE}")
+    foreach(tree IN ITEMS "${BUILD_DIR}" "${SOURCE_DIR}" "${BINARY_DIR}")
         string(FIND "${text}" "${tree}" at)
         if(NOT at EQUAL -1)
             message(SEND_ERROR "${file} names ${tree}")
