@@ -1,14 +1,18 @@
 # Install rules: the library with its header, CMake package and verem.pc, the
-# compiler's runtime DLLs it needs, the program (our own install only) and
-# the documentation.
+# header-only target with the source its header includes, the compiler's
+# runtime DLLs the library needs, the program (our own install only) and the
+# documentation.
 include(CMakePackageConfigHelpers)
 get_target_property(verem_type verem TYPE)
 
 # The header goes to a folder of its own, which the installed target and
 # verem.pc put on their users' include path.
 install(TARGETS verem EXPORT verem-targets COMPONENT development)
-install(FILES ${PROJECT_SOURCE_DIR}/src/Verem.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/verem
-    COMPONENT development)
+# The header-only target has an export of its own, whatever kind of library
+# the build makes; its header includes Verem.cpp, which lies beside it.
+install(TARGETS verem-header-only EXPORT verem-header-only-targets COMPONENT development)
+install(FILES ${PROJECT_SOURCE_DIR}/src/Verem.h ${PROJECT_SOURCE_DIR}/src/Verem.cpp
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/verem COMPONENT development)
 if(VEREM_RUNTIME_DLL_FILES)
     install(FILES ${VEREM_RUNTIME_DLL_FILES} TYPE BIN COMPONENT development)
 endif()
@@ -39,6 +43,8 @@ endif()
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/verem)
 install(EXPORT verem-targets NAMESPACE verem:: DESTINATION ${package_dir}
+    COMPONENT development)
+install(EXPORT verem-header-only-targets NAMESPACE verem:: DESTINATION ${package_dir}
     COMPONENT development)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/verem-config-version.cmake
     COMPATIBILITY SameMajorVersion)

@@ -1,5 +1,6 @@
-# The installed package: the library target verem::verem. It depends on
-# nothing beyond the C++ standard library, and has no components.
+# The installed package: the library target verem::verem and the header-only
+# target verem::verem-header-only. It depends on nothing beyond the C++
+# standard library, and has no components.
 #
 # The policies this file relies on are its own, whatever its user asks for
 # (if(IN_LIST) needs CMP0057, which a project older than 3.3 turns off).
@@ -13,6 +14,7 @@ if(verem_FIND_COMPONENTS)
     return()
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/verem-targets.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/verem-header-only-targets.cmake)
 
 # A configuration the prefix lacks takes Release where it has one: CMake would
 # take whichever was installed first, which may be Debug. A mapping the user

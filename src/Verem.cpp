@@ -1,34 +1,50 @@
+// The library's definitions, or, included by Verem.h with VEREM_HEADER_ONLY,
+// inline ones that every translation unit of a program may hold. There the
+// helpers are inline too: an inline function must not call one of internal
+// linkage, which would be another function in each unit. Compiled, they keep
+// internal linkage, as in an unnamed namespace.
+#ifndef VEREM_CPP
+#define VEREM_CPP
+
 #include "Verem.h"
 
 #include <cstddef>
 #include <utility>
 
-namespace {
-constexpr int alapMeret = 10;
+#ifdef VEREM_HEADER_ONLY
+#define VEREM_INLINE inline
+#define VEREM_HELPER inline
+#else
+#define VEREM_INLINE
+#define VEREM_HELPER static
+#endif
+
+namespace verem_detail {
+VEREM_HELPER constexpr int alapMeret = 10;
 
 // The storage's length for a requested capacity, checked before anything is
 // allocated.
-std::size_t tarolasHossza(int meret) {
+VEREM_HELPER std::size_t tarolasHossza(int meret) {
     if (meret < 0) {
         throw Verem::HibasMeret;
     }
     return static_cast<std::size_t>(meret);
 }
-}  // namespace
+}  // namespace verem_detail
 
-Verem::Verem() : Verem(alapMeret) {}
+VEREM_INLINE Verem::Verem() : Verem(verem_detail::alapMeret) {}
 
 // The only allocation the stack ever makes.
-Verem::Verem(int meret) : _verem(tarolasHossza(meret)), _teto(-1) {}
+VEREM_INLINE Verem::Verem(int meret) : _verem(verem_detail::tarolasHossza(meret)), _teto(-1) {}
 
 // A moved-from vector's contents are left unspecified: cleared, its length
 // (the capacity) is 0, and -1 makes the source an empty stack again.
-Verem::Verem(Verem&& masik) noexcept
+VEREM_INLINE Verem::Verem(Verem&& masik) noexcept
     : _verem(std::move(masik._verem)), _teto(std::exchange(masik._teto, -1)) {
     masik._verem.clear();
 }
 
-Verem& Verem::operator=(Verem&& masik) noexcept {
+VEREM_INLINE Verem& Verem::operator=(Verem&& masik) noexcept {
     // Moving a vector onto itself may empty it: a self-move keeps the stack.
     if (this != &masik) {
         _verem = std::move(masik._verem);
@@ -38,9 +54,9 @@ Verem& Verem::operator=(Verem&& masik) noexcept {
     return *this;
 }
 
-bool Verem::Ures_e() const { return _teto == -1; }
+VEREM_INLINE bool Verem::Ures_e() const { return _teto == -1; }
 
-void Verem::Verembe(int elem) {
+VEREM_INLINE void Verem::Verembe(int elem) {
     // The slot the element would take is the end of the storage exactly when
     // the stack is full; with a capacity of 0 that holds while _teto is -1.
     const std::int32_t teto = _teto + 1;
@@ -54,7 +70,7 @@ void Verem::Verembe(int elem) {
     _teto = teto;
 }
 
-int Verem::Verembol() {
+VEREM_INLINE int Verem::Verembol() {
     if (Ures_e()) {
         throw UresVerem;
     }
@@ -63,9 +79,14 @@ int Verem::Verembol() {
     return elem;
 }
 
-int Verem::Teteje() const {
+VEREM_INLINE int Verem::Teteje() const {
     if (Ures_e()) {
         throw UresVerem;
     }
     return _verem[static_cast<std::size_t>(_teto)];
 }
+
+#undef VEREM_INLINE
+#undef VEREM_HELPER
+
+#endif

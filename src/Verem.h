@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <vector>
 
-// Marks the class as the library's interface. Plain sources and a static
-// library need nothing. A shared library is built with VEREM_BUILDING and
-// VEREM_SHARED, its users define VEREM_SHARED (the CMake target and verem.pc
-// do): a DLL then exports the class and its users import it, and a shared ELF
-// library, built with hidden visibility, shows the class alone.
-#if defined(VEREM_SHARED) && (defined(_WIN32) || defined(__CYGWIN__))
+// Marks the class as the library's interface. Plain sources, a static
+// library and the header-only way (VEREM_HEADER_ONLY, below) need nothing. A
+// shared library is built with VEREM_BUILDING and VEREM_SHARED, its users
+// define VEREM_SHARED (the CMake target and verem.pc do): a DLL then exports
+// the class and its users import it, and a shared ELF library, built with
+// hidden visibility, shows the class alone.
+#if defined(VEREM_HEADER_ONLY) && defined(VEREM_SHARED)
+#error "VEREM_HEADER_ONLY and VEREM_SHARED do not mix: use the header alone or the shared library"
+#elif defined(VEREM_SHARED) && (defined(_WIN32) || defined(__CYGWIN__))
 #ifdef VEREM_BUILDING
 #define VEREM_EXPORT __declspec(dllexport)
 #else
@@ -53,5 +56,11 @@ protected:
     std::vector<std::int32_t> _verem;  // its length is the capacity
     std::int32_t _teto;                // index of the top element, -1 if empty
 };
+
+// Header-only: the definitions, inline, in every translation unit that
+// includes this header; no library is linked.
+#ifdef VEREM_HEADER_ONLY
+#include "Verem.cpp"  // NOLINT(bugprone-suspicious-include)
+#endif
 
 #endif

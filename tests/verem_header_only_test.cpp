@@ -1,0 +1,65 @@
+// With VEREM_HEADER_ONLY, two translation units that include the stack link
+// into one program, which takes no library, and the stack behaves the same
+// through each.
+#include "verem_header_only_test.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+StackOperations OperationsOfThisUnit() {
+    return {"ThisUnit",
+            [](int meret) { return Verem(meret); },
+            [](Verem& verem, int elem) { verem.Verembe(elem); },
+            [](Verem& verem) { return verem.Verembol(); },
+            [](const Verem& verem) { return verem.Teteje(); },
+            [](const Verem& verem) { return verem.Ures_e(); }};
+}
+
+template <typename Operation>
+Verem::Hiba CodeThrownBy(Operation operation) {
+    try {
+        operation();
+    } catch (Verem::Hiba err) {
+        return err;
+    }
+    ADD_FAILURE() << "no Verem::Hiba was thrown";
+    return static_cast<Verem::Hiba>(-1);
+}
+
+class HeaderOnlyVerem : public ::testing::TestWithParam<StackOperations> {};
+
+TEST_P(HeaderOnlyVerem, PushesPopsAndThrowsItsCodes) {
+    const StackOperations ops = GetParam();
+    EXPECT_EQ(CodeThrownBy([&] { ops.make(-1); }), Verem::HibasMeret);
+    Verem verem = ops.make(2);
+    EXPECT_TRUE(ops.empty(verem));
+    ops.push(verem, 4);
+    ops.push(verem, -7);
+    EXPECT_EQ(CodeThrownBy([&] { ops.push(verem, 9); }), Verem::Megtelt);
+    EXPECT_FALSE(ops.empty(verem));
+    EXPECT_EQ(ops.peek(verem), -7);
+    EXPECT_EQ(ops.pop(verem), -7);
+    EXPECT_EQ(ops.pop(verem), 4);
+    EXPECT_TRUE(ops.empty(verem));
+    EXPECT_EQ(CodeThrownBy([&] { ops.pop(verem); }), Verem::UresVerem);
+    EXPECT_EQ(CodeThrownBy([&] { ops.peek(verem); }), Verem::UresVerem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, HeaderOnlyVerem,
+                         ::testing::Values(OperationsOfThisUnit(), OperationsOfTheOtherUnit()),
+                         [](const auto& info) { return std::string(info.param.unit); });
+
+TEST(HeaderOnlyVerem, StackMadeInOneUnitIsUsedInTheOther) {
+    const StackOperations other = OperationsOfTheOtherUnit();
+    const StackOperations here = OperationsOfThisUnit();
+    Verem verem = other.make(1);
+    other.push(verem, 5);
+    EXPECT_EQ(CodeThrownBy([&] { here.push(verem, 6); }), Verem::Megtelt);
+    EXPECT_EQ(here.pop(verem), 5);
+    EXPECT_EQ(CodeThrownBy([&] { other.pop(verem); }), Verem::UresVerem);
+}
+
+}  // namespace
