@@ -2,10 +2,12 @@
 # Runs this checkout in another Debian release, made with debootstrap (its
 # default mirror) in build/debian/SUITE and reused while that folder lives:
 #
-#   .ci/debian.sh bullseye            Debian 11: the library built and
-#                                     installed with CMake 3.18 and g++ 10, and
-#                                     used through find_package,
-#                                     add_subdirectory and FetchContent
+#   .ci/debian.sh bullseye            Debian 11: with CMake 3.18 and g++ 10,
+#                                     the tests' own road scripts: the library
+#                                     built and installed, staged, used
+#                                     through find_package, add_subdirectory
+#                                     and FetchContent, and the README's
+#                                     examples
 #   .ci/debian.sh trixie [RELEASE]    Debian 13: the README's two commands and
 #                                     the tests with clang++ and libstdc++; with
 #                                     a release folder, its .deb files
@@ -92,24 +94,38 @@ done'
 
 case "${suite}" in
 bullseye)
-    # CMake 3.18 runs no test script (they need 3.25): the consumer's output
-    # is compared here with the one file that holds it.
+    # The road scripts that need no more than CMake 3.17 (its
+    # CMAKE_CURRENT_FUNCTION_LIST_DIR): the install (install_project.cmake),
+    # the stage install of that build (stage_install.cmake), the consumer
+    # (build_consumer.cmake), with no build type, and the README's examples
+    # (check_readme.cmake). The others are left out: the subproject checks log
+    # commands with CMAKE_CXX_LINKER_LAUNCHER (3.21) and, with the pkg-config
+    # and Meson roads, stop on a failed command with COMMAND_ERROR_IS_FATAL
+    # (3.19); this system has neither pkg-config nor Meson either.
     in_debian "
         ${versions}
         cd /src
-        cmake -S . -B /work/build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-        cmake --build /work/build
-        cmake --install /work/build --prefix /work/prefix
+        roads=/src/tests/roads
+        cmake -D GENERATOR=Ninja -D SOURCE_DIR=/src -D BINARY_DIR=/work/build \\
+            -D ROOT=/work/prefix -D CONFIGS=Release -D OPTIONS=-DCMAKE_INSTALL_PREFIX=/work/prefix \\
+            -P \${roads}/install_project.cmake
         /work/prefix/bin/veremteszt
-        for road in -DCMAKE_PREFIX_PATH=/work/prefix \\
-                '-DCMAKE_PREFIX_PATH=/work/prefix -DVEREM_CMAKE_MINIMUM=3.1' \\
-                -DVEREM_SOURCE_DIR=/src '-DVEREM_SOURCE_DIR=/src -DVEREM_FETCH=ON'; do
-            echo \"consumer with \${road}\"
-            rm -rf /work/consumer
-            cmake -S tests/roads/consumer -B /work/consumer -G Ninja \${road}
-            cmake --build /work/consumer
-            /work/consumer/consumer | diff - tests/roads/consumer/expected_output.txt
-        done"
+        cmake -D BUILD_DIR=/work/build/Release -D SOURCE_DIR=/src -D BINARY_DIR=/work/stage \\
+            -D CONFIGS=Release -P \${roads}/stage_install.cmake
+        prefix='/work/stage/moved prefix'
+        \"\${prefix}/bin/veremteszt\"
+        consumer() {
+            echo \"consumer with \$1\"
+            cmake -D GENERATOR=Ninja -D BINARY_DIR=/work/consumer -D \"OPTIONS=\$1\" \\
+                -D LINKED=libverem.a -P \${roads}/build_consumer.cmake
+        }
+        consumer \"-DCMAKE_PREFIX_PATH=\${prefix}\"
+        consumer \"-DCMAKE_PREFIX_PATH=\${prefix};-DVEREM_CMAKE_MINIMUM=3.1\"
+        consumer -DVEREM_SOURCE_DIR=/src
+        consumer '-DVEREM_SOURCE_DIR=/src;-DVEREM_FETCH=ON'
+        cmake -D GENERATOR=Ninja -D README=/src/README.md -D SOURCE_DIR=/src \\
+            -D BINARY_DIR=/work/readme -D CXX=g++ -D LIBRARY=/work/build/Release/src/libverem.a \\
+            \"-DPREFIX=\${prefix}\" -P \${roads}/check_readme.cmake"
     ;;
 trixie)
     # The README's two commands; clang++ with libstdc++, Debian 13's own

@@ -1,3 +1,5 @@
+# coverage-clear: removes the counts an earlier test run left, before the
+# tests run (the coverage workflow's step).
 # coverage-report: the line, function and branch coverage of src/ from the
 # counts the test run left in the build tree; fails below 100% of lines or of
 # functions. Branches the compiler adds for exceptions thrown by called code
@@ -15,4 +17,8 @@ add_custom_target(coverage-report
         -P ${CMAKE_CURRENT_LIST_DIR}/check_function_coverage.cmake
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     USES_TERMINAL
+    VERBATIM)
+add_custom_target(coverage-clear
+    COMMAND ${CMAKE_COMMAND} -D BUILD_DIR=${CMAKE_BINARY_DIR}
+        -P ${CMAKE_CURRENT_LIST_DIR}/clear_coverage_counts.cmake
     VERBATIM)

@@ -17,11 +17,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/verem-targets.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/verem-header-only-targets.cmake)
 
 # A configuration the prefix lacks takes Release where it has one: CMake would
-# take whichever was installed first, which may be Debug. A mapping the user
-# made with CMAKE_MAP_IMPORTED_CONFIG_<CONFIG> stands.
+# take whichever was installed first, which may be Debug. No build type at all
+# is NOCONFIG to CMake, and None is Debian's. A mapping the user made with
+# CMAKE_MAP_IMPORTED_CONFIG_<CONFIG> stands.
 get_target_property(verem_configs verem::verem IMPORTED_CONFIGURATIONS)
 if("RELEASE" IN_LIST verem_configs)
-    foreach(verem_config IN ITEMS RELWITHDEBINFO MINSIZEREL NONE)
+    foreach(verem_config IN ITEMS RELWITHDEBINFO MINSIZEREL NONE NOCONFIG)
         get_target_property(verem_map verem::verem MAP_IMPORTED_CONFIG_${verem_config})
         if(NOT verem_map AND NOT verem_config IN_LIST verem_configs)
             set_target_properties(verem::verem PROPERTIES

@@ -13,7 +13,7 @@
 # whole program as main.cpp and this source tree as third_party/verem, is
 # configured against PREFIX, built, and its program app run. Other blocks are
 # left alone.
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.17...3.31)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
 file(STRINGS "${README}" lines)

@@ -11,7 +11,7 @@
 # of them lie in ROOT, which is removed first, so that nothing an earlier run
 # installed is taken for this one's. NO_RUNPATH names an installed program
 # that must have no run path.
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.17...3.31)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
 file(REMOVE_RECURSE "${BINARY_DIR}" "${ROOT}")
@@ -22,6 +22,7 @@ foreach(config IN LISTS CONFIGS)
     verem_nested_build(SOURCE "${SOURCE_DIR}" BINARY "${BINARY_DIR}/${config}" CONFIG ${config}
         OPTIONS -DBUILD_TESTING=OFF ${OPTIONS} INSTALL)
 endforeach()
+verem_expect_no_stray_files("${ROOT}")
 
 if(NO_RUNPATH)
     file(READ_ELF "${NO_RUNPATH}" RUNPATH runpath RPATH rpath CAPTURE_ERROR error)

@@ -9,23 +9,34 @@
 #   CXXFLAGS, LDFLAGS         the user's own flags, handed on as a user
 #                             hands them to CMake: through the environment
 #   EMULATOR                  the command that runs the target's programs
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.17...3.31)
+
+# A nested build takes from the environment only what the suite hands it. A
+# DESTDIR or install prefix there would send its install elsewhere; a make's
+# flags and job server (a packaging tool's make runs the suite) are not the
+# nested make's; CMake's defaults for a generator, build type or toolchain
+# would change what is built.
+foreach(variable IN ITEMS DESTDIR MAKEFLAGS MFLAGS GNUMAKEFLAGS MAKELEVEL MAKEFILES
+        CMAKE_INSTALL_PREFIX CMAKE_INSTALL_MODE CMAKE_BUILD_TYPE CMAKE_CONFIGURATION_TYPES
+        CMAKE_GENERATOR CMAKE_GENERATOR_PLATFORM CMAKE_GENERATOR_TOOLSET
+        CMAKE_GENERATOR_INSTANCE CMAKE_TOOLCHAIN_FILE)
+    unset(ENV{${variable}})
+endforeach()
 
 # verem_nested_build(SOURCE <dir> BINARY <dir> [CONFIG <config>]
 #                    [OPTIONS <-Dx=y>...] [TARGET <target>] [INSTALL]
 #                    [RESULT <var> OUTPUT <var>])
 #
-# Configures SOURCE in a new BINARY for CONFIG (default Debug), builds it (or
-# TARGET) and, with INSTALL, installs it. A multi-configuration generator
-# makes just CONFIG. Without RESULT any failure is fatal, with what the step
-# printed; with RESULT the exit status of the first failed step, or 0, and
-# what the steps printed go to the variables named.
+# Configures SOURCE in a new BINARY for CONFIG, builds it (or TARGET) and,
+# with INSTALL, installs it. Without CONFIG a single-configuration generator
+# gets no build type at all, as in a plain `cmake -S . -B build`; a
+# multi-configuration generator needs one, and makes just CONFIG. Without
+# RESULT any failure is fatal, with what the step printed; with RESULT the
+# exit status of the first failed step, or 0, and what the steps printed go to
+# the variables named.
 function(verem_nested_build)
     cmake_parse_arguments(PARSE_ARGV 0 arg "INSTALL" "SOURCE;BINARY;CONFIG;TARGET;RESULT;OUTPUT"
         "OPTIONS")
-    if(NOT arg_CONFIG)
-        set(arg_CONFIG Debug)
-    endif()
     set(configure ${CMAKE_COMMAND} -S "${arg_SOURCE}" -B "${arg_BINARY}")
     if(GENERATOR)
         list(APPEND configure -G "${GENERATOR}")
@@ -33,17 +44,26 @@ function(verem_nested_build)
     if(MAKE_PROGRAM)
         list(APPEND configure "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
     endif()
-    list(APPEND configure -DCMAKE_BUILD_TYPE=${arg_CONFIG} ${TARGET_OPTIONS} ${arg_OPTIONS})
+    set(config_option "")
     if(GENERATOR MATCHES "Multi-Config|Visual Studio|Xcode")
+        if(NOT arg_CONFIG)
+            message(FATAL_ERROR "${GENERATOR} makes a configuration: CONFIG must name it")
+        endif()
         list(APPEND configure -DCMAKE_CONFIGURATION_TYPES=${arg_CONFIG})
+    elseif(arg_CONFIG)
+        list(APPEND configure -DCMAKE_BUILD_TYPE=${arg_CONFIG})
     endif()
-    set(build ${CMAKE_COMMAND} --build "${arg_BINARY}" --config ${arg_CONFIG})
+    if(arg_CONFIG)
+        set(config_option --config ${arg_CONFIG})
+    endif()
+    list(APPEND configure ${TARGET_OPTIONS} ${arg_OPTIONS})
+    set(build ${CMAKE_COMMAND} --build "${arg_BINARY}" ${config_option})
     if(arg_TARGET)
         list(APPEND build --target ${arg_TARGET})
     endif()
     set(steps configure build)
     if(arg_INSTALL)
-        set(install ${CMAKE_COMMAND} --install "${arg_BINARY}" --config ${arg_CONFIG})
+        set(install ${CMAKE_COMMAND} --install "${arg_BINARY}" ${config_option})
         list(APPEND steps install)
     endif()
 
@@ -70,10 +90,13 @@ function(verem_nested_build)
 endfunction()
 
 # Sets <out> to the program <name> that a build in <binary> made, where a
-# single- or a multi-configuration generator puts it.
+# single- or a multi-configuration generator puts it (<config> may be empty).
 function(verem_built_program binary name config out)
-    file(GLOB program "${binary}/${name}" "${binary}/${name}.exe"
-        "${binary}/${config}/${name}" "${binary}/${config}/${name}.exe")
+    set(candidates "${binary}/${name}" "${binary}/${name}.exe")
+    if(config)
+        list(APPEND candidates "${binary}/${config}/${name}" "${binary}/${config}/${name}.exe")
+    endif()
+    file(GLOB program ${candidates})
     if(NOT program)
         message(FATAL_ERROR "no program ${name} in ${binary}")
     endif()
@@ -124,5 +147,17 @@ function(verem_expect_consumer_output program lib_dirs)
     file(READ "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/consumer/expected_output.txt" expected)
     if(NOT status EQUAL 0 OR NOT output STREQUAL expected)
         message(FATAL_ERROR "the consumer exited with ${status} and wrote [${output}]")
+    endif()
+endfunction()
+
+# The file plant_stray_files.cmake leaves in an earlier run's include/verem/.
+set(VEREM_STRAY_FILE left-by-an-earlier-run.h)
+
+# Fails if <root> holds a file that plant_stray_files.cmake left there: the
+# install into <root> did not start clean.
+function(verem_expect_no_stray_files root)
+    file(GLOB_RECURSE strays "${root}/*/${VEREM_STRAY_FILE}")
+    if(strays)
+        message(FATAL_ERROR "an earlier run's files outlived the install: ${strays}")
     endif()
 endfunction()

@@ -6,7 +6,8 @@
 #   cmake -D BUILD_DIR=<build> -D SOURCE_DIR=<source> -D BINARY_DIR=<stage>
 #         -D "CONFIGS=<configuration;...>" -P stage_install.cmake
 # leaves the moved prefix in <stage>/moved prefix.
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.17...3.31)
+include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
 # An empty CONFIGS is a single-configuration build with no build type.
 function(install_config config)
@@ -37,6 +38,7 @@ else()
     install_config("")
 endif()
 file(RENAME "${BINARY_DIR}/first prefix" "${BINARY_DIR}/moved prefix")
+verem_expect_no_stray_files("${BINARY_DIR}")
 
 file(GLOB_RECURSE package_files "${BINARY_DIR}/moved prefix/*.cmake" "${BINARY_DIR}/moved prefix/*.pc")
 if(NOT package_files)
