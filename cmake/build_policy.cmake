@@ -25,6 +25,26 @@ check_pie_supported(LANGUAGES CXX)
 include(CheckIPOSupported)
 check_ipo_supported(RESULT verem_ipo_supported LANGUAGES CXX)
 
+# The options of the build policy, by kind. verem_configure_target takes
+# every option from these lists, and the subproject checks of the tests look
+# for each of them (verem_policy_options) in a parent project's commands.
+set(verem_warning_options -Wall -Wextra -Wpedantic)
+set(verem_sanitize_options ${VEREM_SANITIZE_FLAGS} -fno-omit-frame-pointer)
+set(verem_coverage_options --coverage)
+# Release builds make the same bytes from any checkout: no source or build
+# path in what they compile.
+set(verem_reproducible_options -ffile-prefix-map=${PROJECT_SOURCE_DIR}=verem
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}=verem-build)
+# No link time in a Windows program's header; the header names the oldest
+# Windows that has every function the programs import, so an older one
+# refuses them with its own message.
+set(verem_windows_link_options LINKER:--no-insert-timestamp
+    LINKER:--major-os-version,${verem_windows_major},--minor-os-version,${verem_windows_minor}
+    LINKER:--major-subsystem-version,${verem_windows_major},--minor-subsystem-version,${verem_windows_minor})
+# Those beyond the warnings, with CMake's for link-time optimisation.
+set(verem_policy_options ${verem_sanitize_options} ${verem_coverage_options}
+    ${verem_reproducible_options} ${verem_windows_link_options} ${CMAKE_CXX_COMPILE_OPTIONS_IPO})
+
 # Applies the build policy to one of our targets, privately: a static
 # library's PRIVATE link dependencies reach everyone who links it, so the
 # policy is set on each target's own properties, not through a linked target.
@@ -32,27 +52,20 @@ function(verem_configure_target target)
     set(compile_options "")
     set(link_options "")
     if(verem_gnu_options)
-        list(APPEND compile_options -Wall -Wextra -Wpedantic)
+        list(APPEND compile_options ${verem_warning_options})
         # A parent's cache may name these options too: they are ours alone.
         if(verem_top_level AND VEREM_SANITIZE)
-            list(APPEND compile_options ${VEREM_SANITIZE_FLAGS} -fno-omit-frame-pointer)
+            list(APPEND compile_options ${verem_sanitize_options})
             list(APPEND link_options ${VEREM_SANITIZE_FLAGS})
         endif()
         if(verem_top_level AND VEREM_COVERAGE)
-            list(APPEND compile_options --coverage)
-            list(APPEND link_options --coverage)
+            list(APPEND compile_options ${verem_coverage_options})
+            list(APPEND link_options ${verem_coverage_options})
         endif()
-        # Release builds make the same bytes from any checkout: no source or
-        # build path in what they compile.
-        list(APPEND compile_options $<$<CONFIG:Release>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=verem;-ffile-prefix-map=${PROJECT_BINARY_DIR}=verem-build>)
+        list(APPEND compile_options "$<$<CONFIG:Release>:${verem_reproducible_options}>")
     endif()
     if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        # No link time in a Windows program's header; the header names the
-        # oldest Windows that has every function the programs import, so an
-        # older one refuses them with its own message.
-        list(APPEND link_options LINKER:--no-insert-timestamp
-            LINKER:--major-os-version,${verem_windows_major},--minor-os-version,${verem_windows_minor}
-            LINKER:--major-subsystem-version,${verem_windows_major},--minor-subsystem-version,${verem_windows_minor})
+        list(APPEND link_options ${verem_windows_link_options})
     endif()
     target_compile_options(${target} PRIVATE ${compile_options})
     target_link_options(${target} PRIVATE ${link_options})
