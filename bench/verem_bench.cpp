@@ -1,126 +1,27 @@
 // Verem beside the stacks a user would pick instead, on the same work, with
-// the same full and empty checks. Times are per push or pop.
+// the same full and empty checks. Times are per push or pop. The same source
+// is built once for each road by which a program takes the stack.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <stack>
 #include <type_traits>
 #include <vector>
 
 #include "Verem.h"
+#include "stacks.h"
 
 namespace {
 
+using stacks::CheckedArrayStack;
+using stacks::Drain;
+using stacks::Fill;
+using stacks::ReservedVectorStack;
+using stacks::StdStack;
+using stacks::VeremAdapter;
+
 constexpr int kCapacity = 1024;
-
-class VeremAdapter {
-public:
-    explicit VeremAdapter(int capacity) : verem_(capacity) {}
-    void Push(int value) { verem_.Verembe(value); }
-    int Pop() { return verem_.Verembol(); }
-
-private:
-    Verem verem_;
-};
-
-// The floor for any checked stack: an index, a bound test, a store. The count
-// is read once, before the store, which could otherwise force its reload.
-class CheckedArrayStack {
-public:
-    explicit CheckedArrayStack(int capacity)
-        : slots_(static_cast<std::size_t>(capacity)), capacity_(capacity) {}
-
-    void Push(int value) {
-        if (!TryPush(value)) {
-            throw Verem::Megtelt;
-        }
-    }
-
-    int Pop() {
-        if (count_ == 0) {
-            throw Verem::UresVerem;
-        }
-        return slots_[static_cast<std::size_t>(--count_)];
-    }
-
-    // The same rejection reported without an exception.
-    bool TryPush(int value) {
-        const int count = count_;
-        if (count == capacity_) {
-            return false;
-        }
-        slots_[static_cast<std::size_t>(count)] = value;
-        count_ = count + 1;
-        return true;
-    }
-
-private:
-    std::vector<int> slots_;
-    int capacity_;
-    int count_ = 0;
-};
-
-// std::stack over a given container, with the same full and empty checks.
-template <typename Container>
-class CheckedStdStack {
-public:
-    explicit CheckedStdStack(int capacity)
-        : slots_(Storage(static_cast<std::size_t>(capacity))),
-          capacity_(static_cast<std::size_t>(capacity)) {}
-
-    void Push(int value) {
-        if (slots_.size() == capacity_) {
-            throw Verem::Megtelt;
-        }
-        slots_.push(value);
-    }
-
-    int Pop() {
-        if (slots_.empty()) {
-            throw Verem::UresVerem;
-        }
-        const int value = slots_.top();
-        slots_.pop();
-        return value;
-    }
-
-private:
-    // A vector gets its whole capacity up front, as a user would reserve it.
-    static Container Storage(std::size_t capacity) {
-        Container storage;
-        if constexpr (std::is_same_v<Container, std::vector<int>>) {
-            storage.reserve(capacity);
-        }
-        return storage;
-    }
-
-    std::stack<int, Container> slots_;
-    std::size_t capacity_;
-};
-
-using ReservedVectorStack = CheckedStdStack<std::vector<int>>;
-using StdStack = CheckedStdStack<std::deque<int>>;  // std::stack<int> as it comes
-
-template <typename Stack>
-void Fill(Stack& stack, int capacity) {
-    for (int i = 0; i < capacity; ++i) {
-        stack.Push(i);
-    }
-}
-
-template <typename Stack>
-void Drain(Stack& stack, int capacity) {
-    // A running sum needs every element read; DoNotOptimize on each value
-    // alone lets the compiler skip the load.
-    int sum = 0;
-    for (int i = 0; i < capacity; ++i) {
-        sum += stack.Pop();
-        benchmark::DoNotOptimize(sum);
-    }
-}
 
 // Fill to capacity, then empty: 2 * capacity operations an iteration. One
 // untimed round first: a reserved vector's pages are first touched by its
@@ -162,12 +63,14 @@ void Sweep(benchmark::State& state) {
 // vector and the floor zero every slot; the raw allocation writes nothing.
 template <typename Container>
 void Construct(benchmark::State& state) {
-    const auto n = static_cast<int>(state.range(0));
+    // Verem and the floor take an int, the vector its own size type.
+    using Size = std::conditional_t<std::is_same_v<Container, std::vector<int>>, std::size_t, int>;
+    const auto n = static_cast<Size>(state.range(0));
     for (auto _ : state) {
         Container container(n);
         benchmark::DoNotOptimize(container);
     }
-    state.SetItemsProcessed(state.iterations() * n);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void ConstructRawAllocation(benchmark::State& state) {
@@ -198,10 +101,13 @@ void PushPop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 
+// Each rejected push reads the stack afresh: the compiler may not know that it
+// is full, and must make the check it would make in a program.
 void RejectedPushException(benchmark::State& state) {
     Verem verem(1);
     verem.Verembe(0);
     for (auto _ : state) {
+        benchmark::DoNotOptimize(verem);
         try {
             verem.Verembe(1);
         } catch (Verem::Hiba err) {
@@ -215,6 +121,7 @@ void RejectedPushBool(benchmark::State& state) {
     CheckedArrayStack stack(1);
     stack.Push(0);
     for (auto _ : state) {
+        benchmark::DoNotOptimize(stack);
         benchmark::DoNotOptimize(stack.TryPush(1));
     }
     state.SetItemsProcessed(state.iterations());
