@@ -5,8 +5,8 @@
 #   cmake -P packaging/changelogs.cmake
 #
 # which fails unless both changelogs have an entry for the version in
-# CMakeLists.txt and CHANGELOG.md's [Unreleased] holds none, and otherwise
-# prints the release's time as SOURCE_DATE_EPOCH.
+# CMakeLists.txt, dated the same day, and CHANGELOG.md's [Unreleased] holds
+# none, and otherwise prints the release's time as SOURCE_DATE_EPOCH.
 get_filename_component(verem_changelogs_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
 # Sets <epoch> to the release's time in seconds since 1970 and <day> to its
@@ -18,19 +18,34 @@ get_filename_component(verem_changelogs_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSO
 function(verem_release_time epoch day)
     if(DEFINED ENV{SOURCE_DATE_EPOCH})
         set(time "$ENV{SOURCE_DATE_EPOCH}")
-        # A .zip holds no time before 1980.
-        if(NOT time MATCHES "^[0-9]+$" OR time LESS 315532800)
+        if(NOT time MATCHES "^[0-9]+$")
             message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${time}\": it must be a whole number of "
-                "seconds since 1970, no earlier than 315532800 (1980-01-01), the first time a "
-                ".zip can hold. Unset it to take the date of the newest entry in "
+                "seconds since 1970. Unset it to take the date of the newest entry in "
                 "packaging/changelog.")
         endif()
         set(time "@${time}")
     else()
-        file(STRINGS "${verem_changelogs_root}/packaging/changelog" trailers REGEX "^ -- ")
-        list(GET trailers 0 newest)
-        string(REGEX REPLACE "^ -- .*>  " "" time "${newest}")
+        verem_newest_packaging_entry(entry time)
     endif()
+    verem_utc_time("${time}" seconds date)
+    set(${epoch} "${seconds}" PARENT_SCOPE)
+    set(${day} "${date}" PARENT_SCOPE)
+endfunction()
+
+# Sets <heading> to the newest entry's first line in packaging/changelog and
+# <time> to the time on its trailer line.
+function(verem_newest_packaging_entry heading time)
+    file(STRINGS "${verem_changelogs_root}/packaging/changelog" lines REGEX "^(verem \\(| -- )")
+    list(GET lines 0 first)
+    list(GET lines 1 trailer)
+    string(REGEX REPLACE "^ -- .*>  " "" trailer "${trailer}")
+    set(${heading} "${first}" PARENT_SCOPE)
+    set(${time} "${trailer}" PARENT_SCOPE)
+endfunction()
+
+# Sets <epoch> and <day> to <time> (anything GNU date reads) in seconds since
+# 1970 and as its date in UTC, YYYY-MM-DD; both "" where date cannot read it.
+function(verem_utc_time time epoch day)
     execute_process(COMMAND date -u -d "${time}" "+%s;%F"
         OUTPUT_VARIABLE result OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status
         ERROR_QUIET)
@@ -44,18 +59,18 @@ function(verem_release_time epoch day)
 endfunction()
 
 # Fails, naming the file and the entry, unless both changelogs have an entry
-# for <version> and CHANGELOG.md's [Unreleased] section holds nothing but
-# empty subheadings.
+# for <version>, the one at the top of packaging/changelog, on the same day,
+# and CHANGELOG.md's [Unreleased] section holds nothing but empty subheadings.
 function(verem_require_changelog_entries version)
     file(STRINGS "${verem_changelogs_root}/CHANGELOG.md" lines)
     set(section "")
-    set(entry OFF)
+    set(released "")
     foreach(line IN LISTS lines)
         if(line MATCHES "^## ")
             set(section "${line}")
             set(subsection "")
-            if(line MATCHES "^## \\[${version}\\] - [0-9]+-[0-9]+-[0-9]+$")
-                set(entry ON)
+            if(line MATCHES "^## \\[${version}\\] - ([0-9]+-[0-9]+-[0-9]+)$")
+                set(released "${CMAKE_MATCH_1}")
             endif()
         elseif(line MATCHES "^### ")
             set(subsection "${line}")
@@ -64,15 +79,21 @@ function(verem_require_changelog_entries version)
                 "\"${subsection}\": \"${line}\". Move its entries under the version released.")
         endif()
     endforeach()
-    if(NOT entry)
+    if(NOT released)
         message(FATAL_ERROR "CHANGELOG.md has no entry \"## [${version}] - YYYY-MM-DD\" "
             "for version ${version}")
     endif()
-    file(STRINGS "${verem_changelogs_root}/packaging/changelog" entries
-        REGEX "^verem \\(${version}\\) ")
-    if(NOT entries)
-        message(FATAL_ERROR "packaging/changelog has no entry \"verem (${version}) ...\" "
-            "for version ${version}")
+    verem_newest_packaging_entry(entry time)
+    if(NOT entry MATCHES "^verem \\(${version}\\) ")
+        message(FATAL_ERROR "packaging/changelog's newest entry is \"${entry}\", not one "
+            "\"verem (${version}) ...\" for version ${version}")
+    endif()
+    # The packages are dated by that entry; the notes must say the same day.
+    verem_utc_time("${time}" seconds day)
+    if(NOT released STREQUAL day)
+        message(FATAL_ERROR "CHANGELOG.md dates version ${version} ${released}, but "
+            "packaging/changelog's entry for it is dated ${day} (\"${time}\"), which dates "
+            "the packages. Give both the release's date.")
     endif()
 endfunction()
 

@@ -53,6 +53,16 @@ expect_in_readme() {
     }
 }
 
+# A symbol version, such as GLIBC_2.34, standing whole: GLIBC_2.345 and
+# GLIBC_2.34.1 are other versions, and a full stop may end the sentence.
+expect_version_in_readme() {
+    local version=${1//./\\.}
+    grep -E -q -- "(^|[^[:alnum:]_.])${version}(\.?([^[:alnum:]_.]|\$))" "${readme}" || {
+        echo "README.md does not name the version $1 (as a whole word)" >&2
+        return 1
+    }
+}
+
 expect_program_output() {
     echo "$1: program output"
     cmake -D PROGRAM="$1" -D STREAMS=split -P "${tests}/run_program.cmake"
@@ -105,7 +115,7 @@ expect_runtime_in_readme() {
             needed=$(tr -d '()' <<<"${versions}" | sort -u -V)
             needed=${needed##*$'\n'}
             echo "$1: needs ${needed}"
-            expect_in_readme "${needed}"
+            expect_version_in_readme "${needed}"
         fi
     done
 }
