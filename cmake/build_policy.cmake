@@ -79,6 +79,16 @@ function(verem_configure_target target)
     endif()
 endfunction()
 
+# Applies the build policy to one of our test programs, with the warnings a
+# strict user's build may add: the tests hold themselves, and Verem.h and the
+# definitions it brings in header-only, to them.
+function(verem_configure_test target)
+    verem_configure_target(${target})
+    if(verem_gnu_options)
+        target_compile_options(${target} PRIVATE -Wshadow -Wconversion -Wsign-conversion)
+    endif()
+endfunction()
+
 # Builds the stack's source into a target of its own, for a program that must
 # see or instrument that code as part of itself rather than through the library.
 function(verem_build_into target)

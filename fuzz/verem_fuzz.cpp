@@ -7,7 +7,8 @@
 // bits 4-5 and 6-7, each taken modulo 3, pick the stacks a and b:
 //   0 push onto a (followed by a little-endian 32-bit value), 1 pop a,
 //   2 peek a, 3 emptiness test of a,
-//   4 make a new stack in a (followed by a 32-bit capacity),
+//   4 make a new stack in a: with Verem() where b is a, else with the
+//   32-bit capacity that follows,
 //   5 copy-construct b from a, 6 move-construct b from a (b is taken as the
 //   stack after a when both name the same),
 //   7 copy-assign a to b, 8 move-assign a to b, 9 swap a and b.
@@ -30,6 +31,7 @@ namespace {
 // default maximum length can fill, and no run asks for more than 48 KiB.
 constexpr int kMaxMeret = 1 << 12;
 constexpr std::size_t kStacks = 3;
+constexpr std::size_t kAlapMeret = 10;  // the capacity Verem() gives
 
 class Reader {
 public:
@@ -112,12 +114,22 @@ public:
         }
     }
 
+    void MakeDefault(std::size_t a) {
+        Slot& slot = slots_.at(a);
+        slot.verem.emplace();
+        slot.model = {kAlapMeret, {}};
+    }
+
     void Apply(std::uint8_t operation, Reader& input) {
         const std::size_t a = ((operation >> 4U) & 3U) % kStacks;
         std::size_t b = (operation >> 6U) % kStacks;
         const unsigned kind = (operation & 0x0FU) % 10;
         if (kind == 4) {
-            Make(a, input.Meret());
+            if (b == a) {
+                MakeDefault(a);
+            } else {
+                Make(a, input.Meret());
+            }
             return;
         }
         if (kind == 5 || kind == 6) {

@@ -34,8 +34,18 @@ VEREM_HELPER std::size_t tarolasHossza(int meret) {
 
 VEREM_INLINE Verem::Verem() : Verem(verem_detail::alapMeret) {}
 
-// The only allocation the stack ever makes.
+// The storage, allocated here or by a copy, never by push, pop or peek.
 VEREM_INLINE Verem::Verem(int meret) : _verem(verem_detail::tarolasHossza(meret)), _teto(-1) {}
+
+// The member-wise copy would assign the vector, which some standard libraries
+// empty before they allocate: a failed allocation would leave the old top
+// index over no storage. The copy is made first, then moved in, which cannot
+// throw.
+VEREM_INLINE Verem& Verem::operator=(const Verem& masik) {
+    Verem masolat(masik);
+    *this = std::move(masolat);
+    return *this;
+}
 
 // A moved-from vector's contents are left unspecified: cleared, its length
 // (the capacity) is 0, and -1 makes the source an empty stack again.

@@ -27,6 +27,7 @@
 // A last-in, first-out stack of integers whose capacity is fixed when it is
 // made. Misuse is reported by throwing a bare Verem::Hiba value; the class
 // itself never writes to a stream.
+// Not a polymorphic base: the destructor is not virtual.
 class VEREM_EXPORT Verem {
 public:
     enum Hiba : std::int32_t {
@@ -38,11 +39,13 @@ public:
     Verem();                    // capacity 10
     explicit Verem(int meret);  // throws HibasMeret if meret < 0
 
-    // A copy is an independent stack with storage of its own. A move takes
-    // the storage and leaves the source an empty stack of capacity 0, which
+    // A copy is an independent stack with storage of its own. A copy
+    // assignment gets its new storage before it lets go of the old: where the
+    // allocator throws, the target is left as it was. A move takes the
+    // storage and leaves the source an empty stack of capacity 0, which
     // rejects every push and pop with its error code.
     Verem(const Verem&) = default;
-    Verem& operator=(const Verem&) = default;
+    Verem& operator=(const Verem& masik);
     Verem(Verem&& masik) noexcept;
     Verem& operator=(Verem&& masik) noexcept;
     ~Verem() = default;

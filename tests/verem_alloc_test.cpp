@@ -4,9 +4,12 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "Verem.h"
 
@@ -52,6 +55,26 @@ void operator delete(void* block, std::size_t /*size*/) noexcept { operator dele
 
 namespace {
 
+// Opens the storage, to tell where the slots lie and what the stack holds.
+class InspectableVerem : public Verem {
+public:
+    using Verem::Verem;
+    [[nodiscard]] const std::int32_t* Slots() const { return _verem.data(); }
+    [[nodiscard]] std::size_t Capacity() const { return _verem.size(); }
+    [[nodiscard]] int Top() const { return _teto; }
+    [[nodiscard]] std::vector<int> Elements() const {
+        return {_verem.begin(), _verem.begin() + (_teto + 1)};
+    }
+};
+
+// A stack whose storage another has taken.
+InspectableVerem MovedFrom() {
+    InspectableVerem verem(2);
+    const InspectableVerem taker(std::move(verem));
+    // Moved from on purpose.
+    return verem;  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+}
+
 class VeremStorage : public ::testing::Test {
 protected:
     [[nodiscard]] std::size_t AllocationsSinceStart() const {
@@ -89,6 +112,55 @@ TEST_F(VeremStorage, OperationsNeverAllocate) {
         EXPECT_EQ(verem.Verembol(), 1);
     }
     EXPECT_EQ(AllocationsSinceStart(), afterConstruction);
+}
+
+// A move hands the slots themselves over: a copying move would allocate, and
+// as it cannot throw, a failed allocation would end the program.
+TEST_F(VeremStorage, MovesAllocateNothingAndHandOverTheSameSlots) {
+    InspectableVerem source(3);
+    source.Verembe(1);
+    InspectableVerem target(2);
+    const std::int32_t* const slots = source.Slots();
+    const std::size_t before = AllocationsSinceStart();
+
+    InspectableVerem constructed(std::move(source));
+    const std::int32_t* const constructedSlots = constructed.Slots();
+    target = std::move(constructed);
+    EXPECT_EQ(AllocationsSinceStart(), before);
+    EXPECT_EQ(LiveSinceStart(), 1U);  // the target's old storage is freed
+    EXPECT_EQ(constructedSlots, slots);
+    EXPECT_EQ(target.Slots(), slots);
+    EXPECT_EQ(target.Elements(), std::vector<int>{1});
+}
+
+// Where the copy's storage cannot be had, the allocator's exception comes out
+// and the target holds what it held, in the room it had, and stays usable; a
+// moved-from target stays an empty stack of capacity 0.
+TEST_F(VeremStorage, FailedCopyAssignmentLeavesTheTargetAsItWas) {
+    InspectableVerem source(5);
+    source.Verembe(3);
+    {
+        InspectableVerem target(2);
+        target.Verembe(1);
+        target.Verembe(2);
+        Counter().failNext = true;
+        EXPECT_THROW(target = source, std::bad_alloc);
+        ASSERT_EQ(target.Capacity(), 2U);
+        ASSERT_EQ(target.Top(), 1);
+        EXPECT_EQ(target.Elements(), (std::vector<int>{1, 2}));
+        EXPECT_EQ(target.Verembol(), 2);
+        target.Verembe(4);
+        EXPECT_EQ(target.Teteje(), 4);
+    }
+    {
+        InspectableVerem target = MovedFrom();
+        Counter().failNext = true;
+        EXPECT_THROW(target = source, std::bad_alloc);
+        EXPECT_EQ(target.Capacity(), 0U);
+        ASSERT_TRUE(target.Ures_e());
+        EXPECT_THROW(target.Verembe(1), Verem::Hiba);
+    }
+    EXPECT_EQ(LiveSinceStart(), 1U);  // the source's storage alone
 }
 
 TEST_F(VeremStorage, FailedConstructionLeavesNothingBehind) {

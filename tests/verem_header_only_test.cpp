@@ -50,7 +50,7 @@ TEST_P(HeaderOnlyVerem, PushesPopsAndThrowsItsCodes) {
 
 INSTANTIATE_TEST_SUITE_P(Units, HeaderOnlyVerem,
                          ::testing::Values(OperationsOfThisUnit(), OperationsOfTheOtherUnit()),
-                         [](const auto& info) { return std::string(info.param.unit); });
+                         [](const auto& instance) { return std::string(instance.param.unit); });
 
 TEST(HeaderOnlyVerem, StackMadeInOneUnitIsUsedInTheOther) {
     const StackOperations other = OperationsOfTheOtherUnit();

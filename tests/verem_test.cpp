@@ -326,9 +326,75 @@ TEST_P(MovedVerem, DestinationHoldsTheSourceAndSourceStaysUsable) {
 INSTANTIATE_TEST_SUITE_P(SourcesAndRoutes, MovedVerem,
                          ::testing::Combine(::testing::ValuesIn(kSources),
                                             ::testing::ValuesIn(kRoutes)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "By" +
-                                    std::get<1>(info.param).name;
+                         [](const auto& instance) {
+                             return std::string(std::get<0>(instance.param).name) + "By" +
+                                    std::get<1>(instance.param).name;
                          });
+
+// A stack as a copy-assignment case makes it: holding these contents, or
+// moved from after holding them.
+struct Shape {
+    Contents contents;
+    bool movedFrom;
+};
+
+InspectableVerem Make(const Shape& shape) {
+    InspectableVerem verem = Make(shape.contents);
+    if (shape.movedFrom) {
+        const InspectableVerem taker(std::move(verem));
+    }
+    return verem;  // NOLINT(bugprone-use-after-move): moved from on purpose
+}
+
+Contents Held(const Shape& shape) { return shape.movedFrom ? kMovedFrom : shape.contents; }
+
+struct CopyAssignment {
+    const char* name;
+    Shape source;
+    Shape target;  // unused where the source is assigned to itself
+    bool self;
+};
+
+const std::array kCopyAssignments{
+    CopyAssignment{"LargerOntoSmaller", {{5, {1, 2, 3}}, false}, {{2, {9, 8}}, false}, false},
+    CopyAssignment{"SmallerOntoLarger",
+                   {{2, {1}}, false},
+                   {{12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, false},
+                   false},
+    CopyAssignment{"EqualSizesFewerOntoMore", {{3, {4, 5}}, false}, {{3, {7, 8, 9}}, false}, false},
+    CopyAssignment{"EqualSizesMoreOntoFewer", {{3, {4, 5, 6}}, false}, {{3, {}}, false}, false},
+    CopyAssignment{"Self", {{3, {INT_MIN, INT_MAX}}, false}, {}, true},
+    CopyAssignment{"SelfAtCapacity0", {{0, {}}, false}, {}, true},
+    CopyAssignment{"FromMovedFrom", {{3, {1, 2}}, true}, {{2, {6}}, false}, false},
+    CopyAssignment{"OntoMovedFrom", {{3, {1, 2}}, false}, {{2, {6}}, true}, false},
+    CopyAssignment{"FromCapacity0", {{0, {}}, false}, {{2, {6, 7}}, false}, false},
+    CopyAssignment{"OntoCapacity0", {{2, {6, 7}}, false}, {{0, {}}, false}, false},
+};
+
+void PrintTo(const CopyAssignment& assignment, std::ostream* out) { *out << assignment.name; }
+
+class CopyAssignedVerem : public ::testing::TestWithParam<CopyAssignment> {};
+
+// The target holds the source's contents in the source's room; each of the
+// two is then filled and drained without the other changing.
+TEST_P(CopyAssignedVerem, TargetHoldsTheSourceAndBothStayIndependent) {
+    const CopyAssignment& assignment = GetParam();
+    const Contents expected = Held(assignment.source);
+    InspectableVerem source = Make(assignment.source);
+    if (assignment.self) {
+        const InspectableVerem& alias = source;
+        source = alias;
+        ExpectHolds(source, expected);
+        return;
+    }
+    InspectableVerem target = Make(assignment.target);
+    target = source;
+    ExpectHolds(target, expected);
+    ExpectHolds(source, expected);
+    ExpectHolds(target, {expected.capacity, {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CopyAssignedVerem, ::testing::ValuesIn(kCopyAssignments),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
