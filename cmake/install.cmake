@@ -5,6 +5,20 @@
 include(CMakePackageConfigHelpers)
 get_target_property(verem_type verem TYPE)
 
+# With an absolute library folder the package files (CMake's export and
+# verem.pc) lie apart from the prefix and name it as configured, so an
+# install into another prefix would leave them naming the wrong one: it is
+# refused before anything is written. A DESTDIR moves everything alike.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+    install(CODE "get_filename_component(verem_prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+        if(NOT verem_prefix STREQUAL [[${CMAKE_INSTALL_PREFIX}]])
+            message(FATAL_ERROR \"CMAKE_INSTALL_LIBDIR is absolute, so the package files in it \"
+                \"name the configured prefix, ${CMAKE_INSTALL_PREFIX}; this install's is \"
+                \"\${CMAKE_INSTALL_PREFIX}. Install to the configured prefix (a DESTDIR may \"
+                \"move it), or configure with this one.\")
+        endif()" COMPONENT development)
+endif()
+
 # The header goes to a folder of its own, which the installed target and
 # verem.pc put on their users' include path.
 install(TARGETS verem EXPORT verem-targets COMPONENT development)
@@ -24,10 +38,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
 # An installed program finds a shared library relative to itself, wherever
 # the prefix is moved; where either folder is absolute, they lie apart from
 # the prefix and it finds the library where it was installed. A library in
-# one of the system's own folders is found there without a run path.
+# one of the system's own folders is found there without a run path: where
+# the configured prefix puts it there, the program gets none; where the
+# install's own prefix does (cmake --install --prefix /usr of a build
+# configured for /usr/local), program_run_path.cmake takes it off.
 if(verem_top_level)
     set(system_dirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES}
         ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+    set(rpath "")
     if(verem_type STREQUAL "SHARED_LIBRARY" AND NOT WIN32 AND NOT APPLE
        AND NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST system_dirs)
         if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
@@ -39,6 +57,13 @@ if(verem_top_level)
         set_target_properties(veremteszt PROPERTIES INSTALL_RPATH "${rpath}")
     endif()
     install(TARGETS veremteszt COMPONENT program)
+    if(rpath)
+        install(CODE "set(verem_program [[${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:veremteszt>]])
+            set(verem_libdir [[${CMAKE_INSTALL_LIBDIR}]])
+            set(verem_system_dirs [[${system_dirs}]])"
+            COMPONENT program)
+        install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/program_run_path.cmake COMPONENT program)
+    endif()
 endif()
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/verem)

@@ -2,12 +2,13 @@
 # its tests, once for each configuration, into one prefix.
 #
 #   cmake -D SOURCE_DIR=<source> -D BINARY_DIR=<dir> -D ROOT=<dir>
-#         -D "CONFIGS=<configuration;...>" -D "OPTIONS=<-Dx=y;...>" [-D DESTDIR=<dir>]
-#         [-D NO_RUNPATH=<installed program>] [settings: see nested.cmake]
-#         -P install_project.cmake
+#         -D "CONFIGS=<configuration;...>" -D "OPTIONS=<-Dx=y;...>" [-D PREFIX=<dir>]
+#         [-D DESTDIR=<dir>] [-D NO_RUNPATH=<installed program>]
+#         [settings: see nested.cmake] -P install_project.cmake
 #
 # Each configuration is built in a folder of its own below BINARY_DIR; the
-# install folders are those OPTIONS give, below DESTDIR where it is set. All
+# install folders are those OPTIONS give, in PREFIX where it is given to the
+# install, below DESTDIR where it is set. All
 # of them lie in ROOT, which is removed first, so that nothing an earlier run
 # installed is taken for this one's. NO_RUNPATH names an installed program
 # that must have no run path.
@@ -20,7 +21,7 @@ if(DESTDIR)
 endif()
 foreach(config IN LISTS CONFIGS)
     verem_nested_build(SOURCE "${SOURCE_DIR}" BINARY "${BINARY_DIR}/${config}" CONFIG ${config}
-        OPTIONS -DBUILD_TESTING=OFF ${OPTIONS} INSTALL)
+        OPTIONS -DBUILD_TESTING=OFF ${OPTIONS} INSTALL PREFIX "${PREFIX}")
 endforeach()
 verem_expect_no_stray_files("${ROOT}")
 

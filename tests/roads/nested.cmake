@@ -24,19 +24,20 @@ foreach(variable IN ITEMS DESTDIR MAKEFLAGS MFLAGS GNUMAKEFLAGS MAKELEVEL MAKEFI
 endforeach()
 
 # verem_nested_build(SOURCE <dir> BINARY <dir> [CONFIG <config>]
-#                    [OPTIONS <-Dx=y>...] [TARGET <target>] [INSTALL]
+#                    [OPTIONS <-Dx=y>...] [TARGET <target>] [INSTALL [PREFIX <dir>]]
 #                    [RESULT <var> OUTPUT <var>])
 #
 # Configures SOURCE in a new BINARY for CONFIG, builds it (or TARGET) and,
-# with INSTALL, installs it. Without CONFIG a single-configuration generator
+# with INSTALL, installs it (into PREFIX, where given, not the configured
+# prefix). Without CONFIG a single-configuration generator
 # gets no build type at all, as in a plain `cmake -S . -B build`; a
 # multi-configuration generator needs one, and makes just CONFIG. Without
 # RESULT any failure is fatal, with what the step printed; with RESULT the
 # exit status of the first failed step, or 0, and what the steps printed go to
 # the variables named.
 function(verem_nested_build)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "INSTALL" "SOURCE;BINARY;CONFIG;TARGET;RESULT;OUTPUT"
-        "OPTIONS")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "INSTALL"
+        "SOURCE;BINARY;CONFIG;TARGET;PREFIX;RESULT;OUTPUT" "OPTIONS")
     set(configure ${CMAKE_COMMAND} -S "${arg_SOURCE}" -B "${arg_BINARY}")
     if(GENERATOR)
         list(APPEND configure -G "${GENERATOR}")
@@ -64,6 +65,9 @@ function(verem_nested_build)
     set(steps configure build)
     if(arg_INSTALL)
         set(install ${CMAKE_COMMAND} --install "${arg_BINARY}" ${config_option})
+        if(arg_PREFIX)
+            list(APPEND install --prefix "${arg_PREFIX}")
+        endif()
         list(APPEND steps install)
     endif()
 
