@@ -155,6 +155,7 @@ trixie)
                 veremteszt
                 find_package
                 find_package -D OPTIONS=-DVEREM_CMAKE_MINIMUM=3.1
+                find_package -D HEADER_ONLY=ON
                 cmake -D CXX=g++ -D PREFIX=/usr -D BINARY_DIR=/work/consumer-pkg-config \\
                     -D PC_DIR=/usr/lib/\$(gcc -dumpmachine)/pkgconfig \\
                     -P \${roads}/build_with_pkg_config.cmake

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+// Names the unit in the list of tests.
+void PrintTo(const StackOperations& ops, std::ostream* out) { *out << ops.unit; }
 
 namespace {
 

@@ -2,16 +2,36 @@
 # of a refused configuration looks for the refusal in what this prints.
 #
 #   cmake -D BINARY_DIR=<dir> [-D CONFIG=<configuration, or none>] [-D "OPTIONS=<-Dx=y;...>"]
-#         [-D LINKED=<library file name the consumer must link>]
+#         [-D LINKED=<library file name the consumer must link>] [-D HEADER_ONLY=ON]
 #         [settings: see nested.cmake] -P build_consumer.cmake
 #
 # OPTIONS say where the library comes from: the installed package, or a
-# source tree (VEREM_SOURCE_DIR); see consumer/CMakeLists.txt.
+# source tree (VEREM_SOURCE_DIR); see consumer/CMakeLists.txt. HEADER_ONLY
+# links verem::verem-header-only, and the consumer's link command, as a
+# launcher logs it, must name no verem library.
 cmake_minimum_required(VERSION 3.17...3.31)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
+if(HEADER_ONLY)
+    set(log "${BINARY_DIR}-commands.txt")
+    file(REMOVE "${log}")
+    set(ENV{VEREM_COMMAND_LOG} "${log}")
+    list(APPEND OPTIONS -DVEREM_TARGET=verem-header-only
+        "-DCMAKE_CXX_LINKER_LAUNCHER=${CMAKE_CURRENT_LIST_DIR}/log_command.sh")
+endif()
 verem_nested_build(SOURCE "${CMAKE_CURRENT_LIST_DIR}/consumer" BINARY "${BINARY_DIR}"
     CONFIG "${CONFIG}" OPTIONS ${OPTIONS})
+if(HEADER_ONLY)
+    file(STRINGS "${log}" links REGEX "CMakeFiles/consumer\\.dir/")
+    list(LENGTH links count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "expected the consumer's one link command, found: ${links}")
+    endif()
+    # libverem.a, libveremd.so.1.4.0, libverem.dll.a, verem.lib and the like.
+    if(links MATCHES "(^|[/ \"])(lib)?veremd?\\.(a|so|dll|lib)")
+        message(FATAL_ERROR "the header-only consumer links a verem library: ${links}")
+    endif()
+endif()
 
 # The library file each configuration linked (a DLL's, on Windows).
 file(READ "${BINARY_DIR}/linked-${CONFIG}.txt" library)
