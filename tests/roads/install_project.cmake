@@ -8,10 +8,9 @@
 #
 # Each configuration is built in a folder of its own below BINARY_DIR; the
 # install folders are those OPTIONS give, in PREFIX where it is given to the
-# install, below DESTDIR where it is set. All
-# of them lie in ROOT, which is removed first, so that nothing an earlier run
-# installed is taken for this one's. NO_RUNPATH names an installed program
-# that must have no run path.
+# install, below DESTDIR where it is set. All of them lie in ROOT, which is
+# removed first, so that nothing an earlier run installed is taken for this
+# one's. NO_RUNPATH names an installed program that must have no run path.
 cmake_minimum_required(VERSION 3.17...3.31)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 

@@ -29,12 +29,11 @@ endforeach()
 #
 # Configures SOURCE in a new BINARY for CONFIG, builds it (or TARGET) and,
 # with INSTALL, installs it (into PREFIX, where given, not the configured
-# prefix). Without CONFIG a single-configuration generator
-# gets no build type at all, as in a plain `cmake -S . -B build`; a
-# multi-configuration generator needs one, and makes just CONFIG. Without
-# RESULT any failure is fatal, with what the step printed; with RESULT the
-# exit status of the first failed step, or 0, and what the steps printed go to
-# the variables named.
+# prefix). Without CONFIG a single-configuration generator gets no build type
+# at all, as in a plain `cmake -S . -B build`; a multi-configuration generator
+# needs one, and makes just CONFIG. Without RESULT any failure is fatal, with
+# what the step printed; with RESULT the exit status of the first failed step,
+# or 0, and what the steps printed go to the variables named.
 function(verem_nested_build)
     cmake_parse_arguments(PARSE_ARGV 0 arg "INSTALL"
         "SOURCE;BINARY;CONFIG;TARGET;PREFIX;RESULT;OUTPUT" "OPTIONS")
