@@ -153,6 +153,12 @@ trixie)
             installed() {
                 dpkg -i /work/debs/*.deb
                 veremteszt
+                flags=\$(pkg-config --cflags --libs verem)
+                echo \"pkg-config --cflags --libs verem: \${flags}\"
+                if [[ \${flags} == */../* ]]; then
+                    echo 'verem.pc gives a path with /../' >&2
+                    return 1
+                fi
                 find_package
                 find_package -D OPTIONS=-DVEREM_CMAKE_MINIMUM=3.1
                 find_package -D HEADER_ONLY=ON

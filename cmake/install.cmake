@@ -30,10 +30,15 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/Verem.h ${PROJECT_SOURCE_DIR}/src/Verem.
 if(VEREM_RUNTIME_DLL_FILES)
     install(FILES ${VEREM_RUNTIME_DLL_FILES} TYPE BIN COMPONENT development)
 endif()
-# Under our name whoever includes us: CMAKE_INSTALL_DOCDIR is named after the
-# top-level project.
+# Where the packager says at the top level; under our own name in a project
+# that includes us, whose CMAKE_INSTALL_DOCDIR is named after itself.
+if(verem_top_level)
+    set(verem_docdir ${CMAKE_INSTALL_DOCDIR})
+else()
+    set(verem_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/verem)
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/verem COMPONENT docs)
+    DESTINATION ${verem_docdir} COMPONENT docs)
 
 # An installed program finds a shared library relative to itself, wherever
 # the prefix is moved; where either folder is absolute, they lie apart from
@@ -66,9 +71,16 @@ if(verem_top_level)
     endif()
 endif()
 
+# Each kind of library has its own targets file, so that a prefix can hold
+# both and verem-config.cmake choose.
+if(verem_type STREQUAL "SHARED_LIBRARY")
+    set(verem_kind shared)
+else()
+    set(verem_kind static)
+endif()
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/verem)
-install(EXPORT verem-targets NAMESPACE verem:: DESTINATION ${package_dir}
-    COMPONENT development)
+install(EXPORT verem-targets NAMESPACE verem:: FILE verem-${verem_kind}-targets.cmake
+    DESTINATION ${package_dir} COMPONENT development)
 install(EXPORT verem-header-only-targets NAMESPACE verem:: DESTINATION ${package_dir}
     COMPONENT development)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/verem-config-version.cmake
@@ -77,36 +89,24 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/verem-config.cmake
     ${PROJECT_BINARY_DIR}/verem-config-version.cmake
     DESTINATION ${package_dir} COMPONENT development)
 
-# verem.pc, for builds without CMake. With relative install folders its
-# prefix is found from where the file lies, so the installed prefix can move;
-# an absolute folder is named as it is, spaces escaped as pkg-config reads
-# them. The library named is the configuration installed last, where a prefix
-# holds several.
-function(verem_pc_path path out)
-    string(REPLACE " " "\\ " path "${path}")
-    set(${out} "${path}" PARENT_SCOPE)
-endfunction()
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
-    verem_pc_path("${CMAKE_INSTALL_PREFIX}" pc_prefix)
-    verem_pc_path("${CMAKE_INSTALL_LIBDIR}" pc_libdir)
+# verem.pc, for builds without CMake, written when it is installed: only then
+# is the prefix known (cmake --install --prefix, a package's staging prefix).
+# See install_pc.cmake. A static build names the shared library of its
+# configuration too, which it serves where a shared build put it beside.
+if(CMAKE_IMPORT_LIBRARY_SUFFIX)
+    set(shared_file ${CMAKE_IMPORT_LIBRARY_PREFIX}verem$<$<CONFIG:Debug>:d>${CMAKE_IMPORT_LIBRARY_SUFFIX})
 else()
-    file(RELATIVE_PATH pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-    string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
-    set(pc_prefix "\${pcfiledir}/${pc_to_prefix}")
-    set(pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+    set(shared_file ${CMAKE_SHARED_LIBRARY_PREFIX}verem$<$<CONFIG:Debug>:d>${CMAKE_SHARED_LIBRARY_SUFFIX})
 endif()
-if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-    verem_pc_path("${CMAKE_INSTALL_INCLUDEDIR}/verem" pc_includedir)
-else()
-    set(pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}/verem")
-endif()
-if(verem_type STREQUAL "SHARED_LIBRARY")
-    set(pc_cflags " -DVEREM_SHARED")
-else()
-    set(pc_cflags "")
-endif()
-configure_file(${CMAKE_CURRENT_LIST_DIR}/verem.pc.in ${PROJECT_BINARY_DIR}/verem.pc.in @ONLY)
-file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pkgconfig-$<CONFIG>/verem.pc
-    INPUT ${PROJECT_BINARY_DIR}/verem.pc.in)
-install(FILES ${PROJECT_BINARY_DIR}/pkgconfig-$<CONFIG>/verem.pc
-    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+install(CODE "
+    set(VEREM_PC_TEMPLATE [==[${CMAKE_CURRENT_LIST_DIR}/verem.pc.in]==])
+    set(VEREM_PC_FILE [==[${PROJECT_BINARY_DIR}/pkgconfig-$<CONFIG>/verem.pc]==])
+    set(VEREM_PC_LIBDIR [==[${CMAKE_INSTALL_LIBDIR}]==])
+    set(VEREM_PC_INCLUDEDIR [==[${CMAKE_INSTALL_INCLUDEDIR}/verem]==])
+    set(VEREM_PC_LIBRARY [==[verem$<$<CONFIG:Debug>:d>]==])
+    set(VEREM_PC_KIND ${verem_kind})
+    set(VEREM_PC_SHARED_FILE [==[${shared_file}]==])
+    set(VEREM_PC_DESCRIPTION [==[${PROJECT_DESCRIPTION}]==])
+    set(VEREM_PC_VERSION ${PROJECT_VERSION})
+    include([==[${CMAKE_CURRENT_LIST_DIR}/install_pc.cmake]==])
+" COMPONENT development)

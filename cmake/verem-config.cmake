@@ -13,7 +13,31 @@ if(verem_FIND_COMPONENTS)
     cmake_policy(POP)
     return()
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/verem-targets.cmake)
+
+# A prefix may hold the static library, the shared one or both, each with its
+# own targets file. Where both lie the shared one is taken, unless the user
+# sets VEREM_USE_STATIC_LIBS, as with CMake's own ZLIB_USE_STATIC_LIBS; where
+# one lies it is taken, with a word if the user asked for the other.
+set(verem_kinds "")
+foreach(verem_kind IN ITEMS static shared)
+    if(EXISTS "${CMAKE_CURRENT_LIST_DIR}/verem-${verem_kind}-targets.cmake")
+        list(APPEND verem_kinds ${verem_kind})
+    endif()
+endforeach()
+if(VEREM_USE_STATIC_LIBS)
+    set(verem_kind static)
+else()
+    set(verem_kind shared)
+endif()
+if(NOT verem_kind IN_LIST verem_kinds)
+    if(DEFINED VEREM_USE_STATIC_LIBS)
+        message(STATUS "verem: VEREM_USE_STATIC_LIBS is ${VEREM_USE_STATIC_LIBS}, but "
+            "${CMAKE_CURRENT_LIST_DIR} holds the ${verem_kinds} library alone, which "
+            "verem::verem is")
+    endif()
+    set(verem_kind ${verem_kinds})
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/verem-${verem_kind}-targets.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/verem-header-only-targets.cmake)
 
 # A configuration the prefix lacks takes Release where it has one: CMake would
@@ -30,6 +54,8 @@ if("RELEASE" IN_LIST verem_configs)
         endif()
     endforeach()
 endif()
+unset(verem_kinds)
+unset(verem_kind)
 unset(verem_configs)
 unset(verem_config)
 unset(verem_map)

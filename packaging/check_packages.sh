@@ -187,10 +187,12 @@ for package in "${packages[@]}"; do
     esac
 done
 # Both Debian packages are unpacked into one tree, as installed together.
+# verem.pc names /usr's folders, which pkg-config finds in the tree as in a
+# sysroot.
 if [ -d deb ]; then
     expect_program_output "${work}/deb/usr/bin/veremteszt"
     echo "libverem-dev: consumer built with g++ and pkg-config"
-    cmake -D CXX=g++ -D PREFIX="${work}/deb/usr" -D BINARY_DIR="${work}/pkg-config-consumer" \
-        -P "${tests}/roads/build_with_pkg_config.cmake"
+    PKG_CONFIG_SYSROOT_DIR="${work}/deb" cmake -D CXX=g++ -D PREFIX="${work}/deb/usr" \
+        -D BINARY_DIR="${work}/pkg-config-consumer" -P "${tests}/roads/build_with_pkg_config.cmake"
 fi
 echo "${#packages[@]} packages checked"

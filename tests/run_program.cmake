@@ -1,7 +1,10 @@
 # Runs the program as a process and compares what it writes, byte for byte.
 #
 #   cmake -D PROGRAM=<path> [-D EMULATOR=<cmd>] [-D LINE_END=LF|CRLF]
-#         [-D STREAMS=split|merged] [-D ARGS=<a;b;...>] -P run_program.cmake
+#         [-D STREAMS=split|merged] [-D ARGS=<a;b;...>] [-D LIBRARY_PATH=<dir>]
+#         [-D SAYS=<text>] -P run_program.cmake
+#
+# LIBRARY_PATH goes to the program as LD_LIBRARY_PATH; SAYS is printed.
 #
 # The streams go to files: captured into variables, CMake would drop the CR
 # of each CR LF pair and every NUL byte.
@@ -29,7 +32,14 @@ if(STREAMS STREQUAL "merged")
     string(APPEND expected_out "${expected_err}")
 endif()
 
-execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${ARGS}
+if(SAYS)
+    message(STATUS "${SAYS}")
+endif()
+set(env "")
+if(LIBRARY_PATH)
+    set(env "LD_LIBRARY_PATH=${LIBRARY_PATH}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${EMULATOR} ${PROGRAM} ${ARGS}
     OUTPUT_FILE "${out_file}" ERROR_FILE "${err_file}" RESULT_VARIABLE status)
 
 function(expect_bytes stream file expected)

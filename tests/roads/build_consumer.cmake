@@ -3,6 +3,7 @@
 #
 #   cmake -D BINARY_DIR=<dir> [-D CONFIG=<configuration, or none>] [-D "OPTIONS=<-Dx=y;...>"]
 #         [-D LINKED=<library file name the consumer must link>] [-D HEADER_ONLY=ON]
+#         [-D SAYS=<what its configuration must print>]
 #         [settings: see nested.cmake] -P build_consumer.cmake
 #
 # OPTIONS say where the library comes from: the installed package, or a
@@ -20,7 +21,17 @@ if(HEADER_ONLY)
         "-DCMAKE_CXX_LINKER_LAUNCHER=${CMAKE_CURRENT_LIST_DIR}/log_command.sh")
 endif()
 verem_nested_build(SOURCE "${CMAKE_CURRENT_LIST_DIR}/consumer" BINARY "${BINARY_DIR}"
-    CONFIG "${CONFIG}" OPTIONS ${OPTIONS})
+    CONFIG "${CONFIG}" OPTIONS ${OPTIONS} RESULT status OUTPUT output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the consumer's build failed (${status}):\n${output}")
+endif()
+string(REGEX REPLACE "[ \n]+" " " output "${output}")
+if(SAYS)
+    string(FIND "${output}" "${SAYS}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the consumer's build did not say \"${SAYS}\":\n${output}")
+    endif()
+endif()
 if(HEADER_ONLY)
     file(STRINGS "${log}" links REGEX "CMakeFiles/consumer\\.dir/")
     list(LENGTH links count)
