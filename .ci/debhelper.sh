@@ -23,7 +23,7 @@ case "${kind}" in
 static) kind_options=() ;;
 shared) kind_options=(-DBUILD_SHARED_LIBS=ON) ;;
 *)
-    echo "usage: $0 static|shared" >&2
+    echo "usage: $0 static|shared [CMAKE-OPTION...]" >&2
     exit 2
     ;;
 esac

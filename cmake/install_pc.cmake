@@ -17,7 +17,10 @@
 # as it is, spaces escaped as pkg-config reads them.
 #
 # The file serves the shared library where one lies in the library folder,
-# whichever kind was installed last: -l takes it before the static one.
+# whichever kind was installed last: -l takes it before the static one. It
+# names the library of the configuration installed, so where a prefix holds
+# several, that of the one installed last.
+
 # The install script that includes this file sets no policies.
 cmake_policy(VERSION 3.18...3.31)
 
