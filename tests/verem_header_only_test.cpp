@@ -8,30 +8,12 @@
 #include <ostream>
 #include <string>
 
+#include "code_thrown_by.h"
+
 // Names the unit in the list of tests.
 void PrintTo(const StackOperations& ops, std::ostream* out) { *out << ops.unit; }
 
 namespace {
-
-StackOperations OperationsOfThisUnit() {
-    return {"ThisUnit",
-            [](int meret) { return Verem(meret); },
-            [](Verem& verem, int elem) { verem.Verembe(elem); },
-            [](Verem& verem) { return verem.Verembol(); },
-            [](const Verem& verem) { return verem.Teteje(); },
-            [](const Verem& verem) { return verem.Ures_e(); }};
-}
-
-template <typename Operation>
-Verem::Hiba CodeThrownBy(Operation operation) {
-    try {
-        operation();
-    } catch (Verem::Hiba err) {
-        return err;
-    }
-    ADD_FAILURE() << "no Verem::Hiba was thrown";
-    return static_cast<Verem::Hiba>(-1);
-}
 
 class HeaderOnlyVerem : public ::testing::TestWithParam<StackOperations> {};
 
@@ -53,12 +35,13 @@ TEST_P(HeaderOnlyVerem, PushesPopsAndThrowsItsCodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, HeaderOnlyVerem,
-                         ::testing::Values(OperationsOfThisUnit(), OperationsOfTheOtherUnit()),
+                         ::testing::Values(OperationsCompiledHere("ThisUnit"),
+                                           OperationsOfTheOtherUnit()),
                          [](const auto& instance) { return std::string(instance.param.unit); });
 
 TEST(HeaderOnlyVerem, StackMadeInOneUnitIsUsedInTheOther) {
     const StackOperations other = OperationsOfTheOtherUnit();
-    const StackOperations here = OperationsOfThisUnit();
+    const StackOperations here = OperationsCompiledHere("ThisUnit");
     Verem verem = other.make(1);
     other.push(verem, 5);
     EXPECT_EQ(CodeThrownBy([&] { here.push(verem, 6); }), Verem::Megtelt);

@@ -15,6 +15,20 @@ struct StackOperations {
     bool (*empty)(const Verem& verem);
 };
 
+// The operations as the unit that includes this header compiles them: of
+// internal linkage, so that each unit holds its own.
+namespace {
+// NOLINTNEXTLINE(misc-definitions-in-headers): one in each unit, on purpose
+StackOperations OperationsCompiledHere(const char* unit) {
+    return {unit,
+            [](int meret) { return Verem(meret); },
+            [](Verem& verem, int elem) { verem.Verembe(elem); },
+            [](Verem& verem) { return verem.Verembol(); },
+            [](const Verem& verem) { return verem.Teteje(); },
+            [](const Verem& verem) { return verem.Ures_e(); }};
+}
+}  // namespace
+
 StackOperations OperationsOfTheOtherUnit();
 
 #endif

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "code_thrown_by.h"
+
 // The codes travel as bare values, so their numbers and width are the contract.
 static_assert(Verem::UresVerem == 0 && Verem::HibasMeret == 1 && Verem::Megtelt == 2);
 static_assert(std::is_same_v<std::underlying_type_t<Verem::Hiba>, std::int32_t>);
@@ -38,17 +40,6 @@ public:
         return {_verem.begin(), _verem.begin() + static_cast<std::ptrdiff_t>(count)};
     }
 };
-
-template <typename Operation>
-Verem::Hiba CodeThrownBy(Operation operation) {
-    try {
-        operation();
-    } catch (Verem::Hiba err) {
-        return err;
-    }
-    ADD_FAILURE() << "no Verem::Hiba was thrown";
-    return static_cast<Verem::Hiba>(-1);
-}
 
 // Distinct values spanning negative, zero and positive.
 int ValueAt(int index, int capacity) { return index - capacity / 2; }
