@@ -2,7 +2,8 @@
 // inline ones that every translation unit of a program may hold. There the
 // helpers are inline too: an inline function must not call one of internal
 // linkage, which would be another function in each unit. Compiled, they keep
-// internal linkage, as in an unnamed namespace.
+// internal linkage, as in an unnamed namespace. The guard keeps a unit that
+// compiles this file with VEREM_HEADER_ONLY from defining everything twice.
 #ifndef VEREM_CPP
 #define VEREM_CPP
 
