@@ -334,7 +334,8 @@ InspectableVerem Make(const Shape& shape) {
     if (shape.movedFrom) {
         const InspectableVerem taker(std::move(verem));
     }
-    return verem;  // NOLINT(bugprone-use-after-move): moved from on purpose
+    // Moved from on purpose.
+    return verem;  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
 Contents Held(const Shape& shape) { return shape.movedFrom ? kMovedFrom : shape.contents; }
