@@ -40,10 +40,11 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/verem-${verem_kind}-targets.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/verem-header-only-targets.cmake)
 
-# A configuration the prefix lacks takes Release where it has one: CMake would
-# take whichever was installed first, which may be Debug. No build type at all
-# is NOCONFIG to CMake, and None is Debian's. A mapping the user made with
-# CMAKE_MAP_IMPORTED_CONFIG_<CONFIG> stands.
+# CMake's other configurations, where the prefix lacks them, take Release
+# where it has one: CMake would take whichever was installed first, which may
+# be Debug. No build type at all is NOCONFIG to CMake, and None is Debian's.
+# A build type of the user's own making is the user's to map, as is any with
+# CMAKE_MAP_IMPORTED_CONFIG_<CONFIG>, which stands.
 get_target_property(verem_configs verem::verem IMPORTED_CONFIGURATIONS)
 if("RELEASE" IN_LIST verem_configs)
     foreach(verem_config IN ITEMS RELWITHDEBINFO MINSIZEREL NONE NOCONFIG)

@@ -12,6 +12,7 @@
 // hidden visibility, shows the class alone.
 #if defined(VEREM_HEADER_ONLY) && defined(VEREM_SHARED)
 #error "VEREM_HEADER_ONLY and VEREM_SHARED do not mix: use the header alone or the shared library"
+#define VEREM_EXPORT  // the error above is then the only one
 #elif defined(VEREM_SHARED) && (defined(_WIN32) || defined(__CYGWIN__))
 #ifdef VEREM_BUILDING
 #define VEREM_EXPORT __declspec(dllexport)

@@ -15,11 +15,13 @@ cmake_minimum_required(VERSION 3.17...3.31)
 # DESTDIR or install prefix there would send its install elsewhere; a make's
 # flags and job server (a packaging tool's make runs the suite) are not the
 # nested make's; CMake's defaults for a generator, build type or toolchain
-# would change what is built.
+# would change what is built; search paths for find_package and pkg-config
+# would find another prefix than the one a road installed.
 foreach(variable IN ITEMS DESTDIR MAKEFLAGS MFLAGS GNUMAKEFLAGS MAKELEVEL MAKEFILES
         CMAKE_INSTALL_PREFIX CMAKE_INSTALL_MODE CMAKE_BUILD_TYPE CMAKE_CONFIGURATION_TYPES
         CMAKE_GENERATOR CMAKE_GENERATOR_PLATFORM CMAKE_GENERATOR_TOOLSET
-        CMAKE_GENERATOR_INSTANCE CMAKE_TOOLCHAIN_FILE)
+        CMAKE_GENERATOR_INSTANCE CMAKE_TOOLCHAIN_FILE CMAKE_PREFIX_PATH verem_ROOT VEREM_ROOT
+        verem_DIR PKG_CONFIG_PATH PKG_CONFIG_LIBDIR PKG_CONFIG_SYSROOT_DIR)
     unset(ENV{${variable}})
 endforeach()
 
