@@ -3,13 +3,15 @@
 #
 #   cmake -D BINARY_DIR=<dir> [-D CONFIG=<configuration, or none>] [-D "OPTIONS=<-Dx=y;...>"]
 #         [-D LINKED=<library file name the consumer must link>] [-D HEADER_ONLY=ON]
-#         [-D SAYS=<what its configuration must print>]
+#         [-D SAYS=<what its configuration must print>] [-D "RUNTIME_DLLS=<file;...>"]
 #         [settings: see nested.cmake] -P build_consumer.cmake
 #
 # OPTIONS say where the library comes from: the installed package, or a
 # source tree (VEREM_SOURCE_DIR); see consumer/CMakeLists.txt. HEADER_ONLY
 # links verem::verem-header-only, and the consumer's link command, as a
-# launcher logs it, must name no verem library.
+# launcher logs it, must name no verem library. RUNTIME_DLLS are the
+# compiler's runtime DLLs that a Windows program needs beside it, whether or
+# not it takes our DLL, beside which they also lie.
 cmake_minimum_required(VERSION 3.17...3.31)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
@@ -53,4 +55,8 @@ if(LINKED AND NOT linked STREQUAL LINKED)
 endif()
 
 verem_built_program("${BINARY_DIR}" consumer "${CONFIG}" program)
+if(RUNTIME_DLLS)
+    get_filename_component(program_dir "${program}" DIRECTORY)
+    file(COPY ${RUNTIME_DLLS} DESTINATION "${program_dir}")
+endif()
 verem_expect_consumer_output("${program}" "${library_dir}")
