@@ -192,7 +192,7 @@ done
 if [ -d deb ]; then
     expect_program_output "${work}/deb/usr/bin/veremteszt"
     echo "libverem-dev: consumer built with g++ and pkg-config"
-    PKG_CONFIG_SYSROOT_DIR="${work}/deb" cmake -D CXX=g++ -D PREFIX="${work}/deb/usr" \
+    cmake -D CXX=g++ -D PREFIX="${work}/deb/usr" -D SYSROOT="${work}/deb" \
         -D BINARY_DIR="${work}/pkg-config-consumer" -P "${tests}/roads/build_with_pkg_config.cmake"
 fi
 echo "${#packages[@]} packages checked"

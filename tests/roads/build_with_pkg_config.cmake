@@ -2,10 +2,12 @@
 # installed verem.pc, and runs it.
 #
 #   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> [-D PC_DIR=<verem.pc's folder>]
-#         -D BINARY_DIR=<dir> [-D "RUNTIME_DLLS=<file;...>"]
+#         [-D SYSROOT=<dir>] -D BINARY_DIR=<dir> [-D "RUNTIME_DLLS=<file;...>"]
 #         [settings: see nested.cmake] -P build_with_pkg_config.cmake
 #
-# Without PC_DIR, verem.pc is looked for below PREFIX. The compiler gets the
+# Without PC_DIR, verem.pc is looked for below PREFIX. SYSROOT is the tree
+# that the absolute folders verem.pc names lie in, where it is not this
+# system's (an unpacked package): pkg-config's sysroot, here only. The compiler gets the
 # user's CXXFLAGS and LDFLAGS, as a make rule would; RUNTIME_DLLS are the
 # compiler's runtime DLLs that a Windows program needs beside it.
 cmake_minimum_required(VERSION 3.25)
@@ -17,6 +19,9 @@ else()
     verem_pc_dir("${PREFIX}" pc_dir)
 endif()
 set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
+if(SYSROOT)
+    set(ENV{PKG_CONFIG_SYSROOT_DIR} "${SYSROOT}")
+endif()
 find_program(PKG_CONFIG pkg-config REQUIRED)
 foreach(query IN ITEMS cflags libs)
     execute_process(COMMAND ${PKG_CONFIG} --${query} verem
