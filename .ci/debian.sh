@@ -32,7 +32,7 @@ suite=${1:-}
 release=${2:-}
 case "${suite}" in
 bullseye) packages=cmake,g++,ninja-build ;;
-trixie) packages=cmake,g++,clang,ninja-build,libgtest-dev,libbenchmark-dev,pkg-config,meson ;;
+trixie) packages=cmake,g++,clang,make,ninja-build,libgtest-dev,libbenchmark-dev,pkg-config,meson ;;
 *)
     echo "usage: $0 [--make] bullseye | trixie [RELEASE-DIR]" >&2
     exit 2
