@@ -7,9 +7,11 @@
 #
 # Without PC_DIR, verem.pc is looked for below PREFIX. SYSROOT is the tree
 # that the absolute folders verem.pc names lie in, where it is not this
-# system's (an unpacked package): pkg-config's sysroot, here only. The compiler gets the
-# user's CXXFLAGS and LDFLAGS, as a make rule would; RUNTIME_DLLS are the
-# compiler's runtime DLLs that a Windows program needs beside it.
+# system's (an unpacked package): pkg-config is given the prefix there, as
+# its own sysroot option doubles a folder whose name holds a space. The
+# compiler gets the user's CXXFLAGS and LDFLAGS, as a make rule would;
+# RUNTIME_DLLS are the compiler's runtime DLLs that a Windows program needs
+# beside it.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
@@ -19,12 +21,16 @@ else()
     verem_pc_dir("${PREFIX}" pc_dir)
 endif()
 set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
-if(SYSROOT)
-    set(ENV{PKG_CONFIG_SYSROOT_DIR} "${SYSROOT}")
-endif()
 find_program(PKG_CONFIG pkg-config REQUIRED)
+set(pc_options "")
+if(SYSROOT)
+    execute_process(COMMAND ${PKG_CONFIG} --variable=prefix verem
+        OUTPUT_VARIABLE pc_prefix OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE " " "\\ " root "${SYSROOT}")
+    set(pc_options "--define-variable=prefix=${root}${pc_prefix}")
+endif()
 foreach(query IN ITEMS cflags libs)
-    execute_process(COMMAND ${PKG_CONFIG} --${query} verem
+    execute_process(COMMAND ${PKG_CONFIG} ${pc_options} --${query} verem
         OUTPUT_VARIABLE ${query} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 message(STATUS "pkg-config --cflags --libs verem: ${cflags} ${libs}")
