@@ -73,6 +73,6 @@ if(PYTHON)
         COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/ratios.py --instructions "${OUTPUT}"
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "ratios.py judged the counts (${status})")
+        message(FATAL_ERROR "ratios.py failed (${status}): see above")
     endif()
 endif()
