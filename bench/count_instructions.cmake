@@ -2,7 +2,7 @@
 # program built -O2 takes to the stack, and on the checked array in the same
 # program, and writes them as JSON; with PYTHON, then has ratios.py print
 # them and judge them: it fails where a road that can inline takes more than
-# 1.15 times the floor's instructions.
+# AT_THE_FLOOR times the floor's instructions.
 #
 #   cmake -D SOURCE_DIR=<source> -D BINARY_DIR=<dir> -D VALGRIND=<valgrind>
 #         -D OUTPUT=<file.json> [-D PYTHON=<python3>]
