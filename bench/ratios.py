@@ -54,9 +54,10 @@ COUNTED = {
     "linked": "`verem::verem` from the installed package, a static library",
     "shared": "`verem::verem` from the installed package, a shared library",
 }
+# The roads on which the compiler sees each push and pop, and can inline it.
 INLINED = ["built-in", "header-only", "plain-header-only"]
 # A road that can inline reaches the floor: Verem takes at most this many
-# times the floor's instructions.
+# times the floor's instructions, as the tables give the ratio.
 AT_THE_FLOOR = 1.15
 CONSTRUCTIONS = ["ConstructRawAllocation", f"Construct<{FLOOR}>", "Construct<Verem>",
                  "Construct<std::vector<int>>"]
@@ -197,8 +198,8 @@ def instruction_table(counts):
 
 def above_the_floor(counts):
     """The roads that can inline but take more than AT_THE_FLOOR times the
-    floor's instructions, each with its ratio."""
-    ratios = {road: instruction_ratio(counts, road)[2] for road in INLINED}
+    floor's instructions, each with its ratio as the tables give it."""
+    ratios = {road: round(instruction_ratio(counts, road)[2], 2) for road in INLINED}
     return [f"{COUNTED[road]}: {ratio:.2f} times" for road, ratio in ratios.items()
             if ratio > AT_THE_FLOOR]
 
