@@ -1,32 +1,50 @@
 # Counts with callgrind the instructions of a push or pop on each road a
-# program built -O2, without link-time optimisation, takes to the stack, and
-# on the checked array in the same program, and writes them as JSON.
+# program built -O2 takes to the stack, and on the checked array in the same
+# program, and writes them as JSON; with PYTHON, then has ratios.py print
+# them and judge them: it fails where a road that can inline takes more than
+# AT_THE_FLOOR times the floor's instructions.
 #
 #   cmake -D SOURCE_DIR=<source> -D BINARY_DIR=<dir> -D VALGRIND=<valgrind>
-#         -D OUTPUT=<file.json> [settings: see tests/roads/nested.cmake]
-#         -P count_instructions.cmake
+#         -D OUTPUT=<file.json> [-D PYTHON=<python3>]
+#         [settings: see tests/roads/nested.cmake] -P count_instructions.cmake
 #
-# The project is built and installed below BINARY_DIR, the programs of
-# bench/instructions built against that install, and callgrind's files kept
-# there too.
+# The project is built and installed below BINARY_DIR, once as a static and
+# once as a shared library, the programs of bench/instructions built against
+# each install, and callgrind's files kept there too.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/tests/roads/nested.cmake)
 
-set(prefix "${BINARY_DIR}/installed")
-file(REMOVE_RECURSE "${prefix}")
-verem_nested_build(SOURCE "${SOURCE_DIR}" BINARY "${BINARY_DIR}/package" CONFIG Release
-    OPTIONS -DBUILD_TESTING=OFF "-DCMAKE_INSTALL_PREFIX=${prefix}" INSTALL)
-set(consumer "${BINARY_DIR}/consumer")
-verem_nested_build(SOURCE "${SOURCE_DIR}/bench/instructions" BINARY "${consumer}" CONFIG Release
-    OPTIONS "-DCMAKE_PREFIX_PATH=${prefix}" "-DVEREM_SOURCE_DIR=${SOURCE_DIR}"
-        -DCMAKE_CXX_FLAGS_RELEASE=-O2)
+file(REMOVE "${OUTPUT}")
+foreach(kind IN ITEMS static shared)
+    set(prefix "${BINARY_DIR}/installed-${kind}")
+    file(REMOVE_RECURSE "${prefix}")
+    if(kind STREQUAL "shared")
+        set(shared ON)
+        set(targets TARGET count-linked)
+    else()
+        set(shared OFF)
+        set(targets "")
+    endif()
+    verem_nested_build(SOURCE "${SOURCE_DIR}" BINARY "${BINARY_DIR}/package-${kind}"
+        CONFIG Release INSTALL OPTIONS -DBUILD_TESTING=OFF -DBUILD_SHARED_LIBS=${shared}
+            "-DCMAKE_INSTALL_PREFIX=${prefix}")
+    verem_nested_build(SOURCE "${SOURCE_DIR}/bench/instructions"
+        BINARY "${BINARY_DIR}/consumer-${kind}" CONFIG Release ${targets}
+        OPTIONS "-DCMAKE_PREFIX_PATH=${prefix}" "-DVEREM_SOURCE_DIR=${SOURCE_DIR}"
+            -DCMAKE_CXX_FLAGS_RELEASE=-O2)
+endforeach()
 
 # Each program runs twice, for two numbers of rounds of filling and draining
 # a stack: the difference between the two counts is the work of the extra
-# rounds alone, and each run prints how many pushes and pops it made.
+# rounds alone, and each run prints how many pushes and pops it made. The
+# shared road is the linked program built against the shared library.
 set(json "{}")
-foreach(road IN ITEMS linked header-only plain-header-only)
-    verem_built_program("${consumer}" count-${road} Release program)
+foreach(road IN ITEMS built-in header-only plain-header-only linked shared)
+    if(road STREQUAL "shared")
+        verem_built_program("${BINARY_DIR}/consumer-shared" count-linked Release program)
+    else()
+        verem_built_program("${BINARY_DIR}/consumer-static" count-${road} Release program)
+    endif()
     string(JSON json SET "${json}" ${road} "{}")
     foreach(stack IN ITEMS floor verem)
         string(JSON json SET "${json}" ${road} ${stack} "{\"instructions\": [], \"operations\": []}")
@@ -49,3 +67,12 @@ foreach(road IN ITEMS linked header-only plain-header-only)
 endforeach()
 file(WRITE "${OUTPUT}" "${json}\n")
 message(STATUS "Instruction counts: ${OUTPUT}")
+
+if(PYTHON)
+    execute_process(
+        COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/ratios.py --instructions "${OUTPUT}"
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "ratios.py failed (${status}): see above")
+    endif()
+endif()

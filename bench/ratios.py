@@ -2,21 +2,29 @@
 """Prints the benchmark results and the instruction counts as Markdown
 tables; with --readme, also writes them as a Markdown page, and with --plot
 draws each road's cost per operation against its floor's, by capacity, with
-gnuplot.
+gnuplot. Given the instruction counts alone, it prints their table and, with
+--readme, rewrites that page's instruction table only. Either way it fails
+where a road that can inline takes more than AT_THE_FLOOR times the floor's
+instructions.
 
     ratios.py --road NAME=RESULTS.json... --constructions RESULTS.json
               --instructions COUNTS.json [--readme OUT.md] [--compiler TEXT]
               [--plot OUT.svg|OUT.png] [--gnuplot PATH]
+    ratios.py --instructions COUNTS.json [--readme OUT.md]
 
 A figure is the median of its repetitions, and its noise (the "±") half
 their interquartile range: the spread a quiet moment or a busy one puts on
-it. A ratio's noise is the sum of its two figures' shares.
+it. A ratio's noise is the sum of its two figures' shares. The times and
+their noise are information; the floor is judged by the instruction counts,
+which do not depend on the machine's load.
 """
 
 import argparse
 import json
+import re
 import statistics
 import subprocess
+import sys
 from collections import defaultdict
 
 FLOOR = "CheckedArrayStack"
@@ -34,15 +42,22 @@ ROADS = {
     "built-in": "Built in with link-time optimisation (`Verem.cpp` compiled into the program)",
     "header-only": "Header-only as `verem::verem-header-only` (no link-time optimisation)",
     "linked": "Linked as `verem::verem` (a call for each push and pop)",
+    "shared": "Linked as a shared `verem::verem` (a call into the shared library for each "
+              "push and pop)",
 }
-# The instruction count's programs (bench/instructions).
+# The instruction count's programs (bench/count_instructions.cmake), the
+# roads that can inline first.
 COUNTED = {
+    "built-in": "`Verem.cpp` built into the program, with link-time optimisation",
     "header-only": "`verem::verem-header-only` from the installed package",
     "plain-header-only": "`Verem.h` and `-DVEREM_HEADER_ONLY` alone, no `Verem.cpp` compiled",
-    "linked": "`verem::verem` from the installed package",
+    "linked": "`verem::verem` from the installed package, a static library",
+    "shared": "`verem::verem` from the installed package, a shared library",
 }
-# A road reaches the floor when Verem costs at most this many times the
-# floor, within the noise, on every measurement.
+# The roads on which the compiler sees each push and pop, and can inline it.
+INLINED = ["built-in", "header-only", "plain-header-only"]
+# A road that can inline reaches the floor: Verem takes at most this many
+# times the floor's instructions, as the tables give the ratio.
 AT_THE_FLOOR = 1.15
 CONSTRUCTIONS = ["ConstructRawAllocation", f"Construct<{FLOOR}>", "Construct<Verem>",
                  "Construct<std::vector<int>>"]
@@ -97,47 +112,16 @@ def verem_ratios(ns):
     return fill + [ns["PushPop<VeremAdapter>"][None] / ns[f"PushPop<{FLOOR}>"][None]]
 
 
-def at_the_floor(ns):
-    return all(r.value * (1 - r.noise) <= AT_THE_FLOOR for r in verem_ratios(ns))
-
-
-def beaten_floors(roads, stack):
-    """Every measurement where the stack beats its floor beyond the noise."""
-    found = []
-    for road, ns in roads.items():
-        for capacity, figure in ns[name(stack)].items():
-            r = figure / ns[name(FLOOR)][capacity]
-            if r.value * (1 + r.noise) < 1:
-                found.append(f"{road}, at {capacity:,}: {r.ratio()}")
-        r = ns[f"PushPop<{stack}>"][None] / ns[f"PushPop<{FLOOR}>"][None]
-        if r.value * (1 + r.noise) < 1:
-            found.append(f"{road}, push and pop: {r.ratio()}")
-    return found
-
-
 def summary_table(roads):
-    lines = ["Verem against the checked array built the same way, on each road; a road "
-             f"reaches the floor when every ratio is at most {AT_THE_FLOOR:.2f} within its "
-             "noise:\n",
-             "| road | Verem / floor, fill and drain | Verem / floor, push and pop at 1,024 "
-             "| reaches the floor |",
-             "|---|---:|---:|---|"]
+    lines = ["Verem's time against the checked array built the same way, on each road, "
+             "with its noise; whether a road reaches the floor is told by the instruction "
+             "counts below, not by these:\n",
+             "| road | Verem / floor, fill and drain | Verem / floor, push and pop at 1,024 |",
+             "|---|---:|---:|"]
     for road, ns in roads.items():
         ratios = verem_ratios(ns)
         fill = sorted(r.value for r in ratios[:-1])
-        lines.append(f"| {road} | {fill[0]:.2f} to {fill[-1]:.2f} | {ratios[-1].ratio()} | "
-                     f"{'yes' if at_the_floor(ns) else 'no'} |")
-    # Verem is the like-for-like stack: an index into storage of its own, as
-    # the floor. A peer may differ: a vector keeps its top as a pointer.
-    beaten = beaten_floors(roads, "VeremAdapter")
-    lines.append("\n" + ("Verem beats the floor of no road beyond the noise."
-                         if not beaten else
-                         "Verem beats the floor beyond the noise: " + "; ".join(beaten) + "."))
-    for peer in STACKS[2:]:
-        beaten = beaten_floors(roads, peer)
-        if beaten:
-            lines.append(f"\nThe {LABELS[peer]} beats the floor beyond the noise: "
-                         + "; ".join(beaten) + ".")
+        lines.append(f"| {road} | {fill[0]:.2f} to {fill[-1]:.2f} | {ratios[-1].ratio()} |")
     return "\n".join(lines)
 
 
@@ -192,16 +176,45 @@ def per_operation(counts, road, stack):
     return (high - low) / (more - fewer)
 
 
+def instruction_ratio(counts, road):
+    floor, verem = (per_operation(counts, road, s) for s in ("floor", "verem"))
+    return floor, verem, verem / floor
+
+
 def instruction_table(counts):
     lines = ["Instructions per push or pop, counted by callgrind: filling a stack of 1,024 "
-             "and draining it, in programs built `-O2` without link-time optimisation, "
-             "each with the checked array built the same way:\n",
+             "and draining it, in programs built `-O2`, with link-time optimisation on the "
+             "built-in road alone, each with the checked array built the same way. A road "
+             f"that can inline reaches the floor at {AT_THE_FLOOR:.2f} times its instructions "
+             "or fewer; the test suite counts them afresh and fails above that "
+             "(`bench.InlinedRoadsReachTheFloor`):\n",
              "| road | checked array (floor) | Verem | Verem / floor |",
              "|---|---:|---:|---:|"]
     for road, label in COUNTED.items():
-        floor, verem = (per_operation(counts, road, s) for s in ("floor", "verem"))
-        lines.append(f"| {label} | {floor:.2f} | {verem:.2f} | {verem / floor:.2f} |")
+        floor, verem, ratio = instruction_ratio(counts, road)
+        lines.append(f"| {label} | {floor:.2f} | {verem:.2f} | {ratio:.2f} |")
     return "\n".join(lines)
+
+
+def above_the_floor(counts):
+    """The roads that can inline but take more than AT_THE_FLOOR times the
+    floor's instructions, each with its ratio as the tables give it."""
+    ratios = {road: round(instruction_ratio(counts, road)[2], 2) for road in INLINED}
+    return [f"{COUNTED[road]}: {ratio:.2f} times" for road, ratio in ratios.items()
+            if ratio > AT_THE_FLOOR]
+
+
+def replace_instructions(path, counts):
+    """Rewrites the instruction table of the page at path, and nothing else."""
+    with open(path, encoding="utf-8") as page:
+        text = page.read()
+    section = re.compile(r"(## Instructions\n\n).*?(\n\n## |\Z)", re.S)
+    if not section.search(text):
+        sys.exit(f"{path} has no section ## Instructions")
+    text = section.sub(lambda m: m.group(1) + instruction_table(counts) + m.group(2), text,
+                       count=1)
+    with open(path, "w", encoding="utf-8") as page:
+        page.write(text)
 
 
 def machine(context, compiler):
@@ -229,7 +242,8 @@ def method(roads):
 
 def readme(roads, constructions, counts, context, compiler):
     sections = ["# Benchmark results",
-                "Written by `cmake --workflow --preset bench` with the plot `scaling.svg`; "
+                "Written by `cmake --workflow --preset bench` with the plot `scaling.svg`, "
+                "the instruction table alone by `cmake --workflow --preset bench-instructions`; "
                 "do not edit by hand. The main README discusses them.",
                 machine(context, compiler),
                 method(roads),
@@ -244,7 +258,7 @@ def readme(roads, constructions, counts, context, compiler):
 
 
 STYLES = ['lc "#1b7837" pt 7 lw 2', 'lc "#7b3294" pt 5 lw 2', 'lc "#d6604d" pt 9 lw 2',
-          'lc "#4393c3" pt 6', 'lc "#e08214" pt 4']
+          'lc "#b2182b" pt 11 lw 2', 'lc "#4393c3" pt 6', 'lc "#e08214" pt 4']
 
 
 def plot(roads, out, gnuplot):
@@ -283,9 +297,9 @@ def load(path):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--road", action="append", required=True, metavar="NAME=RESULTS.json",
+    parser.add_argument("--road", action="append", metavar="NAME=RESULTS.json",
                         help="a road's Google Benchmark JSON file, once for each road")
-    parser.add_argument("--constructions", required=True,
+    parser.add_argument("--constructions",
                         help="the constructions' Google Benchmark JSON file")
     parser.add_argument("--instructions", required=True,
                         help="the instruction counts of count_instructions.cmake")
@@ -295,6 +309,24 @@ def main():
     parser.add_argument("--plot", help="write the scaling plot to this SVG or PNG file")
     parser.add_argument("--gnuplot", default="gnuplot")
     args = parser.parse_args()
+    counts = load(args.instructions)
+    if not args.road:
+        print(instruction_table(counts))
+        if args.readme:
+            replace_instructions(args.readme, counts)
+            print(f"\nInstruction table: {args.readme}")
+    else:
+        if not args.constructions:
+            parser.error("--road needs --constructions")
+        timed(args, counts)
+    above = above_the_floor(counts)
+    if above:
+        sys.exit(f"Above the floor's instructions ({AT_THE_FLOOR:.2f} times): "
+                 + "; ".join(above))
+
+
+def timed(args, counts):
+    """The tables of a timing run, with the instruction counts."""
     roads, context = {}, {}
     for road in args.road:
         road_name, _, path = road.partition("=")
@@ -303,7 +335,6 @@ def main():
         context = data["context"]
     roads = {road: roads[road] for road in ROADS if road in roads}
     constructions = summarize(load(args.constructions)["benchmarks"])
-    counts = load(args.instructions)
     tables = [summary_table(roads)]
     for road, ns in roads.items():
         tables += [f"{road}: {ROADS[road]}", scaling_table(ns), fixed_table(ns)]

@@ -1,0 +1,33 @@
+# The tests that need an optional tool. VEREM_TEST_<TOOL> says whether to run
+# them: AUTO where the tool is found and they apply, ON or fail the
+# configuration, OFF never. Configure says which run, and why not. Sets
+# verem_test_<tool>.
+#
+#   verem_optional_tests(<TOOL> <what the tests check> FOUND <tool's path>
+#                        [UNLESS <why they cannot run in this build>])
+function(verem_optional_tests tool what)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "FOUND;UNLESS" "")
+    set(option VEREM_TEST_${tool})
+    set(${option} AUTO CACHE STRING "Run the tests that need ${tool}: AUTO, ON or OFF")
+    set_property(CACHE ${option} PROPERTY STRINGS AUTO ON OFF)
+    # on and off in any case, as CMake's own options take them.
+    string(TOUPPER "${${option}}" choice)
+    if(NOT choice MATCHES "^(AUTO|ON|OFF)$")
+        message(FATAL_ERROR "${option} is ${${option}}; it takes AUTO, ON or OFF")
+    elseif(choice STREQUAL "OFF")
+        set(why "${option} is OFF")
+    elseif(NOT arg_FOUND)
+        string(TOLOWER "no ${tool} found" why)
+    else()
+        set(why "${arg_UNLESS}")
+    endif()
+    if(why AND choice STREQUAL "ON")
+        message(FATAL_ERROR "${option} is ON, but ${what} cannot be tested: ${why}")
+    elseif(why)
+        message(STATUS "Optional tests off: ${what} (${why})")
+        set(verem_test_${tool} OFF PARENT_SCOPE)
+    else()
+        message(STATUS "Optional tests on: ${what} (${arg_FOUND})")
+        set(verem_test_${tool} ON PARENT_SCOPE)
+    endif()
+endfunction()
