@@ -1,8 +1,9 @@
 # Runs clang-tidy on FILE (relative to the source tree, the working folder)
 # with ARGS: the build's compile commands (-p <build>) or a command line of
 # its own (-- <flags>). Before a commit only what changed since main needs it:
-# a file that did not change, where no header and no .clang-tidy did either,
-# is not analysed, and says so. VEREM_TIDY=all in the environment analyses
+# a file that did not change, where nothing of src/ (whose Verem.cpp the
+# header-only way includes), no header and no .clang-tidy did either, is not
+# analysed, and says so. VEREM_TIDY=all in the environment analyses
 # every file, as does a tree without git or without main.
 #
 #   cmake -D CLANG_TIDY=<clang-tidy> -D FILE=<file> -D "ARGS=<arg;...>"
@@ -28,13 +29,13 @@ if(GIT AND NOT "$ENV{VEREM_TIDY}" STREQUAL "all")
         string(REGEX REPLACE "\n$" "" changed "${changed}${added}")
         string(REPLACE "\n" ";" changed "${changed}")
         if(NOT FILE IN_LIST changed)
-            list(FILTER changed INCLUDE REGEX "\\.h$|^\\.clang-tidy$")
+            list(FILTER changed INCLUDE REGEX "^src/|\\.h$|^\\.clang-tidy$")
         endif()
         if(NOT changed)
             set(analyse OFF)
             string(SUBSTRING "${base}" 0 12 base)
-            message("not analysed: neither ${FILE} nor any header or .clang-tidy changed "
-                "since ${ref} (${base}); VEREM_TIDY=all analyses every file")
+            message("not analysed: neither ${FILE} nor src/, a header or .clang-tidy "
+                "changed since ${ref} (${base}); VEREM_TIDY=all analyses every file")
         endif()
     endif()
 endif()
