@@ -7,7 +7,7 @@ foreach(tool IN ITEMS CLANG_FORMAT CLANG_TIDY)
     if(NOT ${tool})
         string(TOLOWER "${tool}" name)
         string(REPLACE "_" "-" name "${name}")
-        message(FATAL_ERROR "The check needs ${name}, which is not found "
+        message(SEND_ERROR "The check needs ${name}, which is not found "
             "(Debian: apt-get install ${name}).")
     endif()
 endforeach()

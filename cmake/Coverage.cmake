@@ -9,7 +9,7 @@
 # other builds, and whatever another check has mounted there meanwhile.
 find_program(GCOVR gcovr)
 if(NOT GCOVR)
-    message(FATAL_ERROR "The coverage report needs gcovr, which is not found "
+    message(SEND_ERROR "The coverage report needs gcovr, which is not found "
         "(Debian: apt-get install gcovr).")
 endif()
 set(details ${CMAKE_BINARY_DIR}/coverage.json)
