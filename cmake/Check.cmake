@@ -27,8 +27,8 @@ set_tests_properties(check.Format PROPERTIES LABELS check)
 
 # Those this build compiles are analysed with its compile commands (the
 # benchmarks' too, which this build configures but need not build); the
-# consumer, a project of its own, and the fuzzer, which needs clang++, with
-# the standard and the header's folder alone.
+# consumer, a project of its own, with the standard and the header's folder
+# alone, and the fuzzer, which needs clang++, with its sanitizers too.
 file(GLOB compiled CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.cpp
     ${PROJECT_SOURCE_DIR}/bench/*.cpp)
@@ -39,6 +39,9 @@ foreach(file IN LISTS compiled standalone)
         set(args -p ${CMAKE_BINARY_DIR})
     else()
         set(args -- -std=c++17 -I${PROJECT_SOURCE_DIR}/src)
+        if(file MATCHES "^fuzz/")
+            list(APPEND args -fsanitize=fuzzer ${VEREM_SANITIZE_FLAGS})
+        endif()
     endif()
     add_test(NAME check.ClangTidy.${file}
         COMMAND ${CMAKE_COMMAND} -D CLANG_TIDY=${CLANG_TIDY} -D GIT=${GIT_EXECUTABLE}
