@@ -98,10 +98,10 @@ bullseye)
     # CMAKE_CURRENT_FUNCTION_LIST_DIR): the install (install_project.cmake),
     # the stage install of that build (stage_install.cmake), the consumer
     # (build_consumer.cmake), with no build type, and the README's examples
-    # (check_readme.cmake). The others are left out: the subproject checks log
-    # commands with CMAKE_CXX_LINKER_LAUNCHER (3.21) and, with the pkg-config
-    # and Meson roads, stop on a failed command with COMMAND_ERROR_IS_FATAL
-    # (3.19); this system has neither pkg-config nor Meson either.
+    # (check_readme.cmake). The others are left out: the subproject checks,
+    # with the pkg-config and Meson roads, stop on a failed command with
+    # COMMAND_ERROR_IS_FATAL (3.19); this system has neither pkg-config nor
+    # Meson either.
     in_debian "
         ${versions}
         cd /src

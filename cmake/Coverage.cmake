@@ -1,20 +1,26 @@
 # coverage-clear: removes the counts an earlier test run left, before the
-# tests run (the coverage workflow's step).
+# tests run (the check workflow's step).
 # coverage-report: the line, function and branch coverage of src/ from the
-# counts the test run left in the build tree; fails below 100% of lines or of
-# functions. Branches the compiler adds for exceptions thrown by called code
-# are left out: they are paths of the standard library, not of the stack.
+# counts the test run left in the build tree; fails unless every line and
+# function ran, naming each that did not. Branches the compiler adds for
+# exceptions thrown by called code are left out: they are paths of the
+# standard library, not of the stack.
 # The counts are looked for in this build tree only: below the source root lie
 # other builds, and whatever another check has mounted there meanwhile.
-find_program(GCOVR gcovr REQUIRED)
-set(summary ${CMAKE_BINARY_DIR}/coverage-summary.json)
+find_program(GCOVR gcovr)
+if(NOT GCOVR)
+    message(SEND_ERROR "The coverage report needs gcovr, which is not found "
+        "(Debian: apt-get install gcovr).")
+endif()
+set(details ${CMAKE_BINARY_DIR}/coverage.json)
 add_custom_target(coverage-report
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${details}
     COMMAND ${GCOVR} --root ${PROJECT_SOURCE_DIR} --filter src/
         --object-directory ${CMAKE_BINARY_DIR}
-        --exclude-throw-branches --branches --txt --print-summary
-        --json-summary ${summary} --fail-under-line 100 ${CMAKE_BINARY_DIR}
-    COMMAND ${CMAKE_COMMAND} -D SUMMARY=${summary}
-        -P ${CMAKE_CURRENT_LIST_DIR}/check_function_coverage.cmake
+        --exclude-throw-branches --txt --print-summary
+        --json ${details} ${CMAKE_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -D DETAILS=${details}
+        -P ${CMAKE_CURRENT_LIST_DIR}/check_coverage.cmake
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     USES_TERMINAL
     VERBATIM)

@@ -25,9 +25,8 @@ check_pie_supported(LANGUAGES CXX)
 include(CheckIPOSupported)
 check_ipo_supported(RESULT verem_ipo_supported LANGUAGES CXX)
 
-# The options of the build policy, by kind. verem_configure_target takes
-# every option from these lists, and the subproject checks of the tests look
-# for each of them (verem_policy_options) in a parent project's commands.
+# The options of the build policy, by kind: verem_configure_target takes
+# every option from these lists.
 set(verem_warning_options -Wall -Wextra -Wpedantic)
 set(verem_sanitize_options ${VEREM_SANITIZE_FLAGS} -fno-omit-frame-pointer)
 set(verem_coverage_options --coverage)
@@ -41,9 +40,6 @@ set(verem_reproducible_options -ffile-prefix-map=${PROJECT_SOURCE_DIR}=verem
 set(verem_windows_link_options LINKER:--no-insert-timestamp
     LINKER:--major-os-version,${verem_windows_major},--minor-os-version,${verem_windows_minor}
     LINKER:--major-subsystem-version,${verem_windows_major},--minor-subsystem-version,${verem_windows_minor})
-# Those beyond the warnings, with CMake's for link-time optimisation.
-set(verem_policy_options ${verem_sanitize_options} ${verem_coverage_options}
-    ${verem_reproducible_options} ${verem_windows_link_options} ${CMAKE_CXX_COMPILE_OPTIONS_IPO})
 
 # Applies the build policy to one of our targets, privately: a static
 # library's PRIVATE link dependencies reach everyone who links it, so the

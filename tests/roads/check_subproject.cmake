@@ -1,10 +1,10 @@
 # Builds consumer/ with the stack's source tree as a subproject, in Release,
 # and checks that the parent got the library and nothing else: none of our
-# build policy in its own compile and link commands, our program left out of
-# its build unless asked for by name, our documentation installed under our
-# name.
+# build policy (the consumer itself asserts that of its flags and of our
+# targets), our program left out of its build unless asked for by name, our
+# documentation installed under our name.
 #
-#   cmake -D BINARY_DIR=<dir> -D "OPTIONS=<-Dx=y;...>" -D "FORBIDDEN=<regex of flags>"
+#   cmake -D BINARY_DIR=<dir> -D "OPTIONS=<-Dx=y;...>"
 #         [settings: see nested.cmake] -P check_subproject.cmake
 #
 # The parent's flags are those OPTIONS give, not the user's.
@@ -13,31 +13,9 @@ cmake_minimum_required(VERSION 3.25)
 set(CXXFLAGS "")
 set(LDFLAGS "")
 unset(ENV{CPPFLAGS})
-# Every compile and link command of the build, as the launcher logs them.
-set(log "${BINARY_DIR}-commands.txt")
-file(REMOVE "${log}")
-set(ENV{VEREM_COMMAND_LOG} "${log}")
 set(CONFIG Release)
-list(APPEND OPTIONS -DVEREM_INSTALL=ON "-DCMAKE_INSTALL_PREFIX=${BINARY_DIR}/prefix"
-    "-DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CURRENT_LIST_DIR}/log_command.sh"
-    "-DCMAKE_CXX_LINKER_LAUNCHER=${CMAKE_CURRENT_LIST_DIR}/log_command.sh")
+list(APPEND OPTIONS -DVEREM_INSTALL=ON "-DCMAKE_INSTALL_PREFIX=${BINARY_DIR}/prefix")
 include(${CMAKE_CURRENT_LIST_DIR}/build_consumer.cmake)
-
-file(STRINGS "${log}" commands)
-set(own "")
-foreach(command IN LISTS commands)
-    # The parent's own: its compile of main.cpp and its link of the program.
-    if(command MATCHES "CMakeFiles/consumer\\.dir/")
-        list(APPEND own "${command}")
-        if(command MATCHES "${FORBIDDEN}")
-            message(SEND_ERROR "the parent's command has \"${CMAKE_MATCH_0}\": ${command}")
-        endif()
-    endif()
-endforeach()
-list(LENGTH own count)
-if(NOT count EQUAL 2)
-    message(FATAL_ERROR "expected the parent's compile and link commands, found: ${own}")
-endif()
 
 file(GLOB_RECURSE programs "${BINARY_DIR}/veremteszt*")
 if(programs)

@@ -11,13 +11,14 @@
 #   EMULATOR                  the command that runs the target's programs
 cmake_minimum_required(VERSION 3.17...3.31)
 
-# A nested build takes from the environment only what the suite hands it. A
-# DESTDIR or install prefix there would send its install elsewhere; a make's
-# flags and job server (a packaging tool's make runs the suite) are not the
-# nested make's; CMake's defaults for a generator, build type or toolchain
-# would change what is built; search paths for find_package and pkg-config
-# would find another prefix than the one a road installed.
-foreach(variable IN ITEMS DESTDIR MAKEFLAGS MFLAGS GNUMAKEFLAGS MAKELEVEL MAKEFILES
+# A nested build takes from the environment only what the suite hands it,
+# whoever runs the script (the road tests, the package check, a Debian
+# release; a make's flags reach the road tests alone, which CTest clears). A
+# DESTDIR or install prefix there would send its install elsewhere; CMake's
+# defaults for a generator, build type or toolchain would change what is
+# built; search paths for find_package and pkg-config would find another
+# prefix than the one a road installed.
+foreach(variable IN ITEMS DESTDIR
         CMAKE_INSTALL_PREFIX CMAKE_INSTALL_MODE CMAKE_BUILD_TYPE CMAKE_CONFIGURATION_TYPES
         CMAKE_GENERATOR CMAKE_GENERATOR_PLATFORM CMAKE_GENERATOR_TOOLSET
         CMAKE_GENERATOR_INSTANCE CMAKE_TOOLCHAIN_FILE CMAKE_PREFIX_PATH verem_ROOT VEREM_ROOT
