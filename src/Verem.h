@@ -32,7 +32,7 @@
 #if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
 #error "Verem reports errors by throwing Verem::Hiba: compile with exceptions on (-fexceptions)"
 #elif defined(VEREM_JS_EXCEPTIONS) && defined(__wasm_exception_handling__)
-#error "this verem library is built for Emscripten's JavaScript-based exceptions: build the program with -fexceptions, not -fwasm-exceptions, or take verem::verem-header-only"
+#error "this verem library is built for Emscripten's JavaScript-based exceptions: use -fexceptions"
 #endif
 
 // A last-in, first-out stack of integers whose capacity is fixed when it is
