@@ -62,6 +62,12 @@ if(verem_top_level)
         set_target_properties(veremteszt PROPERTIES INSTALL_RPATH "${rpath}")
     endif()
     install(TARGETS veremteszt COMPONENT program)
+    # Emscripten's program is a JavaScript file that loads its WebAssembly
+    # code from a file beside it.
+    if(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
+        install(FILES $<TARGET_FILE_DIR:veremteszt>/$<TARGET_FILE_BASE_NAME:veremteszt>.wasm
+            TYPE BIN COMPONENT program)
+    endif()
     if(rpath)
         install(CODE "set(verem_program [[${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:veremteszt>]])
             set(verem_libdir [[${CMAKE_INSTALL_LIBDIR}]])
@@ -108,5 +114,6 @@ install(CODE "
     set(VEREM_PC_SHARED_FILE [==[${shared_file}]==])
     set(VEREM_PC_DESCRIPTION [==[${PROJECT_DESCRIPTION}]==])
     set(VEREM_PC_VERSION ${PROJECT_VERSION})
+    set(VEREM_PC_EXCEPTIONS [==[${VEREM_EXCEPTION_OPTIONS}]==])
     include([==[${CMAKE_CURRENT_LIST_DIR}/install_pc.cmake]==])
 " COMPONENT development)

@@ -8,6 +8,9 @@
 #   VEREM_PC_LIBRARY       the library's name for -l
 #   VEREM_PC_KIND          static or shared
 #   VEREM_PC_SHARED_FILE   the file -l finds for the shared library
+#   VEREM_PC_EXCEPTIONS    the exception mode the library is built in and
+#                          its users need, where the compiler must be told
+#                          (Emscripten; see src/CMakeLists.txt)
 #   VEREM_PC_DESCRIPTION, VEREM_PC_VERSION
 #
 # In a prefix the system searches (/usr, /usr/local) the file names its
@@ -52,6 +55,11 @@ if(VEREM_PC_KIND STREQUAL "shared" OR EXISTS "$ENV{DESTDIR}${libdir}/${VEREM_PC_
     set(pc_cflags " -DVEREM_SHARED")
 else()
     set(pc_cflags "")
+endif()
+set(pc_libs "")
+if(VEREM_PC_EXCEPTIONS)
+    string(APPEND pc_cflags " -DVEREM_JS_EXCEPTIONS ${VEREM_PC_EXCEPTIONS}")
+    set(pc_libs " ${VEREM_PC_EXCEPTIONS}")
 endif()
 configure_file("${VEREM_PC_TEMPLATE}" "${VEREM_PC_FILE}" @ONLY)
 file(INSTALL DESTINATION "${libdir}/pkgconfig" TYPE FILE FILES "${VEREM_PC_FILE}")

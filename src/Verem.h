@@ -25,6 +25,16 @@
 #define VEREM_EXPORT
 #endif
 
+// Every error is reported by a throw, so a build without exceptions could
+// not report one. A library built for Emscripten's JavaScript-based
+// exceptions (VEREM_JS_EXCEPTIONS, set by its targets) cannot link with code
+// built for WebAssembly's own (-fwasm-exceptions). _CPPUNWIND is MSVC's name.
+#if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
+#error "Verem reports errors by throwing Verem::Hiba: compile with exceptions on (-fexceptions)"
+#elif defined(VEREM_JS_EXCEPTIONS) && defined(__wasm_exception_handling__)
+#error "this verem library is built for Emscripten's JavaScript-based exceptions: use -fexceptions"
+#endif
+
 // A last-in, first-out stack of integers whose capacity is fixed when it is
 // made. Misuse is reported by throwing a bare Verem::Hiba value; the class
 // itself never writes to a stream.

@@ -2,17 +2,18 @@
 #
 #   cmake -D README=<README.md> -D SOURCE_DIR=<source tree> -D BINARY_DIR=<dir>
 #         -D CXX=<compiler> [-D "FLAGS=<flag;...>"] -D LIBRARY=<built library file>
-#         -D "DEFINES=<NAME;...>" -D PREFIX=<installed prefix>
-#         [settings: see nested.cmake] -P check_readme.cmake
+#         -D "DEFINES=<NAME;...>" [-D "OPTIONS=<flag;...>"] -D PREFIX=<installed prefix>
+#         [-D PREFIX_VARIABLE=<variable>] [settings: see nested.cmake] -P check_readme.cmake
 #
 # A ```cpp block that holds "int main(" is a whole program; any other is the
 # body of main(), after #include <utility> and #include "Verem.h". Each is
-# compiled with the user's FLAGS against LIBRARY with warnings as errors, run,
-# and must exit with 0; one marked ```cpp no-compile must fail to compile
-# instead. A ```cmake block is a consumer's CMakeLists.txt: it gets the first
-# whole program as main.cpp and this source tree as third_party/verem, is
-# configured against PREFIX, built, and its program app run. Other blocks are
-# left alone.
+# compiled with the user's FLAGS and the library's DEFINES and OPTIONS (its
+# usage requirements) against LIBRARY with warnings as errors, run, and must
+# exit with 0; one marked ```cpp no-compile must fail to compile instead. A
+# ```cmake block is a consumer's CMakeLists.txt: it gets the first whole
+# program as main.cpp and this source tree as third_party/verem, is
+# configured with PREFIX in PREFIX_VARIABLE (default CMAKE_PREFIX_PATH),
+# built, and its program app run. Other blocks are left alone.
 cmake_minimum_required(VERSION 3.17...3.31)
 include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
 
@@ -55,6 +56,9 @@ if(NOT whole_program)
     message(FATAL_ERROR "README.md has no whole C++ program to build the CMake examples with")
 endif()
 
+if(NOT PREFIX_VARIABLE)
+    set(PREFIX_VARIABLE CMAKE_PREFIX_PATH)
+endif()
 file(REMOVE_RECURSE "${BINARY_DIR}")
 get_filename_component(library_dir "${LIBRARY}" DIRECTORY)
 list(TRANSFORM DEFINES PREPEND -D)
@@ -70,7 +74,7 @@ foreach(block IN LISTS blocks)
         endif()
         file(WRITE "${dir}/example.cpp" "${text}")
         execute_process(COMMAND ${CXX} ${FLAGS} -std=c++17 -Wall -Wextra -Wpedantic -Werror
-                ${DEFINES} "-I${SOURCE_DIR}/src" example.cpp "${LIBRARY}" -o example
+                ${DEFINES} ${OPTIONS} "-I${SOURCE_DIR}/src" example.cpp "${LIBRARY}" -o example
             WORKING_DIRECTORY "${dir}" RESULT_VARIABLE status
             OUTPUT_VARIABLE output ERROR_VARIABLE output)
         if(block MATCHES "^cpp-no-compile")
@@ -88,7 +92,7 @@ foreach(block IN LISTS blocks)
         file(MAKE_DIRECTORY "${dir}/third_party")
         file(CREATE_LINK "${SOURCE_DIR}" "${dir}/third_party/verem" SYMBOLIC)
         verem_nested_build(SOURCE "${dir}" BINARY "${dir}/build" CONFIG Release
-            OPTIONS "-DCMAKE_PREFIX_PATH=${PREFIX}" -Werror=dev -Werror=deprecated
+            OPTIONS "-D${PREFIX_VARIABLE}=${PREFIX}" -Werror=dev -Werror=deprecated
             RESULT status OUTPUT output)
         if(status EQUAL 0)
             verem_built_program("${dir}/build" app Release program)

@@ -96,12 +96,18 @@ function(verem_nested_build)
 endfunction()
 
 # Sets <out> to the program <name> that a build in <binary> made, where a
-# single- or a multi-configuration generator puts it (<config> may be empty).
+# single- or a multi-configuration generator puts it (<config> may be empty):
+# <name>, <name>.exe on Windows, or <name>.js, which loads <name>.wasm, with
+# Emscripten.
 function(verem_built_program binary name config out)
-    set(candidates "${binary}/${name}" "${binary}/${name}.exe")
+    set(dirs "${binary}")
     if(config)
-        list(APPEND candidates "${binary}/${config}/${name}" "${binary}/${config}/${name}.exe")
+        list(APPEND dirs "${binary}/${config}")
     endif()
+    set(candidates "")
+    foreach(dir IN LISTS dirs)
+        list(APPEND candidates "${dir}/${name}" "${dir}/${name}.exe" "${dir}/${name}.js")
+    endforeach()
     file(GLOB program ${candidates})
     if(NOT program)
         message(FATAL_ERROR "no program ${name} in ${binary}")
