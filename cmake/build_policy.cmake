@@ -41,9 +41,14 @@ set(verem_reproducible_options -ffile-prefix-map=${PROJECT_SOURCE_DIR}=verem
 set(verem_windows_link_options LINKER:--no-insert-timestamp
     LINKER:--major-os-version,${verem_windows_major},--minor-os-version,${verem_windows_minor}
     LINKER:--major-subsystem-version,${verem_windows_major},--minor-subsystem-version,${verem_windows_minor})
+# A shared ELF library calls its own functions directly: g++ and clang++
+# otherwise let another object replace each exported one, and call it through
+# the PLT.
+set(verem_shared_library_options -fno-semantic-interposition)
 # Those beyond the warnings, with CMake's for link-time optimisation.
 set(verem_policy_options ${verem_sanitize_options} ${verem_coverage_options}
-    ${verem_reproducible_options} ${verem_windows_link_options} ${CMAKE_CXX_COMPILE_OPTIONS_IPO})
+    ${verem_reproducible_options} ${verem_windows_link_options}
+    ${verem_shared_library_options} ${CMAKE_CXX_COMPILE_OPTIONS_IPO})
 
 # Applies the build policy to one of our targets, privately: a static
 # library's PRIVATE link dependencies reach everyone who links it, so the
@@ -51,8 +56,12 @@ set(verem_policy_options ${verem_sanitize_options} ${verem_coverage_options}
 function(verem_configure_target target)
     set(compile_options "")
     set(link_options "")
+    get_target_property(type ${target} TYPE)
     if(verem_gnu_options)
         list(APPEND compile_options ${verem_warning_options})
+        if(type STREQUAL "SHARED_LIBRARY" AND NOT WIN32)
+            list(APPEND compile_options ${verem_shared_library_options})
+        endif()
         # A parent's cache may name these options too: they are ours alone.
         if(verem_top_level AND VEREM_SANITIZE)
             list(APPEND compile_options ${verem_sanitize_options})
@@ -73,7 +82,6 @@ function(verem_configure_target target)
     set_target_properties(${target} PROPERTIES
         CXX_EXTENSIONS OFF
         POSITION_INDEPENDENT_CODE ON)
-    get_target_property(type ${target} TYPE)
     if(verem_ipo_supported AND type STREQUAL "EXECUTABLE")
         set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
     endif()

@@ -25,13 +25,31 @@
 #define VEREM_EXPORT
 #endif
 
+// GNU-compatible compilers. The codes' type information is visible from any
+// shared library, whatever its default visibility: each one would otherwise
+// hold its own, and libc++ tells types apart by its address, so a code thrown
+// in a user's library built with hidden visibility would pass the program's
+// handler. Header-only, the class is tagged: a stack handed between a unit
+// that takes it header-only and one that takes the library fails to link, on
+// a name that says header_only, instead of mixing two definitions.
+#if defined(__GNUC__) && defined(__ELF__)
+#define VEREM_CODES_VISIBLE __attribute__((visibility("default")))
+#else
+#define VEREM_CODES_VISIBLE
+#endif
+#if defined(__GNUC__) && defined(VEREM_HEADER_ONLY)
+#define VEREM_HEADER_ONLY_TAG __attribute__((abi_tag("header_only")))
+#else
+#define VEREM_HEADER_ONLY_TAG
+#endif
+
 // A last-in, first-out stack of integers whose capacity is fixed when it is
 // made. Misuse is reported by throwing a bare Verem::Hiba value; the class
 // itself never writes to a stream.
 // Not a polymorphic base: the destructor is not virtual.
-class VEREM_EXPORT Verem {
+class VEREM_EXPORT VEREM_HEADER_ONLY_TAG Verem {
 public:
-    enum Hiba : std::int32_t {
+    enum VEREM_CODES_VISIBLE Hiba : std::int32_t {
         UresVerem = 0,   // pop or peek on an empty stack
         HibasMeret = 1,  // negative capacity requested
         Megtelt = 2      // push onto a full stack
