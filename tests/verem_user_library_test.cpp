@@ -48,7 +48,9 @@ TEST_P(CodeAcrossUserLibrary, ThrownInTheProgramIsCaughtByValueInTheLibrary) {
     EXPECT_EQ(CodeCaughtInLibrary(GetParam().inProgram), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeAcrossUserLibrary, ::testing::ValuesIn(kCrossings),
+// Named after the way the library takes the stack.
+INSTANTIATE_TEST_SUITE_P(USER_LIBRARY_INSTANCE, CodeAcrossUserLibrary,
+                         ::testing::ValuesIn(kCrossings),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
