@@ -10,12 +10,15 @@ execute_process(COMMAND ${OBJDUMP} -T ${LIBRARY}
 execute_process(COMMAND ${OBJDUMP} -R ${LIBRARY}
     OUTPUT_VARIABLE relocations COMMAND_ERROR_IS_FATAL ANY)
 
-# Its own functions: the function symbols ("F") of its dynamic symbol table
-# that lie in one of its sections, not in *UND*. The name is the last field.
+# Its own functions: the global, not weak ("g"), function symbols ("F") of
+# its dynamic symbol table defined in one of its sections, not in *UND*. A
+# weak one, such as a template instantiated in an unoptimised build, must
+# stay replaceable: the program keeps one definition of it. The name is the
+# last field.
 string(REPLACE "\n" ";" symbols "${symbols}")
 set(functions "")
 foreach(line IN LISTS symbols)
-    if(line MATCHES "^[0-9a-f]+ .....[ D]F ([^\t ]+)\t.* ([^ ]+)$"
+    if(line MATCHES "^[0-9a-f]+ g....[ D]F ([^\t ]+)\t.* ([^ ]+)$"
        AND NOT CMAKE_MATCH_1 STREQUAL "*UND*")
         list(APPEND functions "${CMAKE_MATCH_2}")
     endif()
