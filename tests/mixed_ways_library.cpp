@@ -2,3 +2,7 @@
 #include "Verem.h"
 
 int TopOf(const Verem& verem) { return verem.Teteje(); }
+
+int TopOfOne();
+
+int main() { return TopOfOne() == 1 ? 0 : 1; }
