@@ -51,8 +51,8 @@ VEREM_INLINE Verem::Verem(int meret) : _verem(verem_detail::tarolasHossza(meret)
 VEREM_INLINE Verem& Verem::operator=(const Verem& masik) {
     if (_verem.size() == masik._verem.size()) {
         if (this != &masik) {
-            // Through pointers: the vector's iterators would have an unoptimised
-            // build export the standard library's helpers for them.
+            // Through pointers: with the vector's iterators, an unoptimised
+            // shared library would export a helper of the standard library's.
             std::copy_n(masik._verem.data(), masik._teto + 1, _verem.data());
             _teto = masik._teto;
         }

@@ -25,13 +25,13 @@
 #define VEREM_EXPORT
 #endif
 
-// GNU-compatible compilers. The codes' type information is visible from any
-// shared library, whatever its default visibility: each one would otherwise
-// hold its own, and libc++ tells types apart by its address, so a code thrown
-// in a user's library built with hidden visibility would pass the program's
-// handler. Header-only, the class is tagged: a stack handed between a unit
-// that takes it header-only and one that takes the library fails to link, on
-// a name that says header_only, instead of mixing two definitions.
+// g++ and clang++. The codes' type information is visible from any shared
+// library, whatever its default visibility: libc++ tells types apart by its
+// address, and a copy of its own in a user's library built with hidden
+// visibility would let codes pass the program's handlers. Header-only, the
+// class is tagged: a stack handed between a unit that takes it header-only
+// and one that takes the library fails to link, on a name that says
+// header_only, instead of mixing two definitions of the class.
 #if defined(__GNUC__) && defined(__ELF__)
 #define VEREM_CODES_VISIBLE __attribute__((visibility("default")))
 #else
