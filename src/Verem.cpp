@@ -4,11 +4,15 @@
 // linkage, which would be another function in each unit. Compiled, they keep
 // internal linkage, as in an unnamed namespace. The guard keeps a unit that
 // compiles this file with VEREM_HEADER_ONLY from defining everything twice.
+// The codes are thrown as bare enumerators by design: each throw is marked
+// NOLINT for the checks that want an exception class, which a user's
+// clang-tidy runs on this file as part of the header in header-only mode.
 #ifndef VEREM_CPP
 #define VEREM_CPP
 
 #include "Verem.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -27,7 +31,7 @@ VEREM_HELPER constexpr int alapMeret = 10;
 // allocated.
 VEREM_HELPER std::size_t tarolasHossza(int meret) {
     if (meret < 0) {
-        throw Verem::HibasMeret;
+        throw Verem::HibasMeret;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
     }
     return static_cast<std::size_t>(meret);
 }
@@ -38,11 +42,22 @@ VEREM_INLINE Verem::Verem() : Verem(verem_detail::alapMeret) {}
 // The storage, allocated here or by a copy, never by push, pop or peek.
 VEREM_INLINE Verem::Verem(int meret) : _verem(verem_detail::tarolasHossza(meret)), _teto(-1) {}
 
-// The member-wise copy would assign the vector, which some standard libraries
-// empty before they allocate: a failed allocation would leave the old top
-// index over no storage. The copy is made first, then moved in, which cannot
-// throw.
+// Between equal capacities, self-assignment among them, the elements are
+// copied into the storage at hand: nothing is allocated and nothing can throw.
+// Otherwise the member-wise copy would assign the vector, which some standard
+// libraries empty before they allocate: a failed allocation would leave the
+// old top index over no storage. The copy is made first, then moved in, which
+// cannot throw.
 VEREM_INLINE Verem& Verem::operator=(const Verem& masik) {
+    if (_verem.size() == masik._verem.size()) {
+        if (this != &masik) {
+            // Through pointers: with the vector's iterators, an unoptimised
+            // shared library would export a helper of the standard library's.
+            std::copy_n(masik._verem.data(), masik._teto + 1, _verem.data());
+            _teto = masik._teto;
+        }
+        return *this;
+    }
     Verem masolat(masik);
     *this = std::move(masolat);
     return *this;
@@ -73,7 +88,7 @@ VEREM_INLINE void Verem::Verembe(int elem) {
     const std::int32_t teto = _teto + 1;
     const auto hely = _verem.begin() + teto;
     if (hely == _verem.end()) {
-        throw Megtelt;
+        throw Megtelt;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
     }
     // The element is stored before _teto: an int store may alias _teto, and
     // this order spares the caller a reload of it.
@@ -83,7 +98,7 @@ VEREM_INLINE void Verem::Verembe(int elem) {
 
 VEREM_INLINE int Verem::Verembol() {
     if (Ures_e()) {
-        throw UresVerem;
+        throw UresVerem;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
     }
     const int elem = _verem[static_cast<std::size_t>(_teto)];
     --_teto;
@@ -92,7 +107,7 @@ VEREM_INLINE int Verem::Verembol() {
 
 VEREM_INLINE int Verem::Teteje() const {
     if (Ures_e()) {
-        throw UresVerem;
+        throw UresVerem;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
     }
     return _verem[static_cast<std::size_t>(_teto)];
 }

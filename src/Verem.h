@@ -35,13 +35,31 @@
 #error "this verem library is built for Emscripten's JavaScript-based exceptions: use -fexceptions"
 #endif
 
+// With g++ and clang++, the codes' type information is visible from any shared
+// library, whatever its default visibility: libc++ tells types apart by its
+// address, and a copy of its own in a user's library built with hidden
+// visibility would let codes pass the program's handlers. Header-only, the
+// class is tagged: a stack handed between a unit that takes it header-only
+// and one that takes the library fails to link, on a name that says
+// header_only, instead of mixing two definitions of the class.
+#if defined(__GNUC__) && defined(__ELF__)
+#define VEREM_CODES_VISIBLE __attribute__((visibility("default")))
+#else
+#define VEREM_CODES_VISIBLE
+#endif
+#if defined(__GNUC__) && defined(VEREM_HEADER_ONLY)
+#define VEREM_HEADER_ONLY_TAG __attribute__((abi_tag("header_only")))
+#else
+#define VEREM_HEADER_ONLY_TAG
+#endif
+
 // A last-in, first-out stack of integers whose capacity is fixed when it is
 // made. Misuse is reported by throwing a bare Verem::Hiba value; the class
 // itself never writes to a stream.
 // Not a polymorphic base: the destructor is not virtual.
-class VEREM_EXPORT Verem {
+class VEREM_EXPORT VEREM_HEADER_ONLY_TAG Verem {
 public:
-    enum Hiba : std::int32_t {
+    enum VEREM_CODES_VISIBLE Hiba : std::int32_t {
         UresVerem = 0,   // pop or peek on an empty stack
         HibasMeret = 1,  // negative capacity requested
         Megtelt = 2      // push onto a full stack

@@ -1,19 +1,31 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "Verem.h"
 
 namespace {
 
+// Writes one message of the report to standard error and says whether it was
+// written. A stream that failed writes nothing more until it is cleared: it
+// is cleared, so each message is still attempted.
+bool Jelent(const char* uzenet) {
+    const bool kiirva = static_cast<bool>(std::cerr << uzenet);
+    std::cerr.clear();
+    return kiirva;
+}
+
 // Provokes each error of Verem in turn and reports it. Each stack lives in
-// its own block, so it is already destroyed when its handler runs.
-void VeremTeszt() {
-    std::cerr << "Kivetel dobas teszt\n";
+// its own block, so it is already destroyed when its handler runs. Says
+// whether the whole report was written.
+bool VeremTeszt() {
+    // Each message is written before the result so far is looked at.
+    bool kiirva = Jelent("Kivetel dobas teszt\n");
 
     try {
         const Verem W(-2);
     } catch (Verem::Hiba err) {
         if (err == Verem::HibasMeret) {
-            std::cerr << "a verem merete nem lehet negativ\n";
+            kiirva = Jelent("a verem merete nem lehet negativ\n") && kiirva;
         }
     }
 
@@ -22,7 +34,7 @@ void VeremTeszt() {
         static_cast<void>(w.Verembol());
     } catch (Verem::Hiba err) {
         if (err == Verem::UresVerem) {
-            std::cerr << "Ures verembol nem lehet kiveni elemet\n";
+            kiirva = Jelent("Ures verembol nem lehet kiveni elemet\n") && kiirva;
         }
     }
 
@@ -34,9 +46,10 @@ void VeremTeszt() {
         w.Verembe(12);
     } catch (Verem::Hiba err) {
         if (err == Verem::Megtelt) {
-            std::cerr << "A verem megtelt\n";
+            kiirva = Jelent("A verem megtelt\n") && kiirva;
         }
     }
+    return kiirva;
 }
 
 }  // namespace
@@ -44,6 +57,8 @@ void VeremTeszt() {
 int main() {
     // endl flushes, so the title precedes the report on a shared terminal.
     std::cout << "Pelvanosz" << std::endl;
-    VeremTeszt();
-    return 0;
+    const bool cimKiirva = static_cast<bool>(std::cout);
+    const bool jelentesKiirva = VeremTeszt();
+    // A run whose output was lost, in whole or in part, failed.
+    return cimKiirva && jelentesKiirva ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -2,9 +2,13 @@
 #
 #   cmake -D PROGRAM=<path> [-D EMULATOR=<cmd>] [-D LINE_END=LF|CRLF]
 #         [-D STREAMS=split|merged] [-D ARGS=<a;b;...>] [-D LIBRARY_PATH=<dir>]
-#         [-D SAYS=<text>] -P run_program.cmake
+#         [-D SAYS=<text>] [-D STDOUT=full|closed] [-D STDERR=full|closed]
+#         -P run_program.cmake
 #
 # LIBRARY_PATH goes to the program as LD_LIBRARY_PATH; SAYS is printed.
+# STDOUT and STDERR make a stream unwritable: full sends it to /dev/full,
+# closed closes it. The program must then still write the other stream whole
+# and exit with 1; otherwise with 0.
 #
 # The streams go to files: captured into variables, CMake would drop the CR
 # of each CR LF pair and every NUL byte.
@@ -39,8 +43,32 @@ set(env "")
 if(LIBRARY_PATH)
     set(env "LD_LIBRARY_PATH=${LIBRARY_PATH}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${EMULATOR} ${PROGRAM} ${ARGS}
-    OUTPUT_FILE "${out_file}" ERROR_FILE "${err_file}" RESULT_VARIABLE status)
+set(command ${EMULATOR} ${PROGRAM} ${ARGS})
+set(expected_status 0)
+set(streams STDOUT STDERR)
+set(descriptors 1 2)
+foreach(stream fd IN ZIP_LISTS streams descriptors)
+    if(${stream} STREQUAL "full")
+        set(file_of_${stream} /dev/full)
+    elseif(${stream} STREQUAL "closed")
+        # Closed by a shell that becomes the program: closed any earlier, the
+        # descriptor would go to the next file or pipe that cmake opens.
+        set(command sh -c "exec \"$@\" ${fd}>&-" sh ${command})
+    elseif(${stream})
+        message(FATAL_ERROR "${stream} is ${${stream}}; it takes full or closed")
+    endif()
+    if(${stream})
+        set(expected_status 1)
+    endif()
+endforeach()
+if(NOT DEFINED file_of_STDOUT)
+    set(file_of_STDOUT "${out_file}")
+endif()
+if(NOT DEFINED file_of_STDERR)
+    set(file_of_STDERR "${err_file}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${command}
+    OUTPUT_FILE "${file_of_STDOUT}" ERROR_FILE "${file_of_STDERR}" RESULT_VARIABLE status)
 
 function(expect_bytes stream file expected)
     file(READ "${file}" actual_hex HEX)
@@ -54,10 +82,13 @@ function(expect_bytes stream file expected)
     file(REMOVE "${file}")
 endfunction()
 
-expect_bytes("standard output" "${out_file}" "${expected_out}")
-if(NOT STREAMS STREQUAL "merged")
+if(NOT STDOUT)
+    expect_bytes("standard output" "${out_file}" "${expected_out}")
+endif()
+if(NOT STREAMS STREQUAL "merged" AND NOT STDERR)
     expect_bytes("standard error" "${err_file}" "${expected_err}")
 endif()
-if(NOT status STREQUAL "0")
-    message(SEND_ERROR "exit status: expected 0, got ${status}")
+file(REMOVE "${out_file}" "${err_file}")
+if(NOT status STREQUAL expected_status)
+    message(SEND_ERROR "exit status: expected ${expected_status}, got ${status}")
 endif()

@@ -163,6 +163,46 @@ TEST_F(VeremStorage, FailedCopyAssignmentLeavesTheTargetAsItWas) {
     EXPECT_EQ(LiveSinceStart(), 1U);  // the source's storage alone
 }
 
+// Between equal capacities, and onto itself, a copy assignment puts the
+// elements into the target's own slots: it allocates nothing, so it succeeds
+// even where the allocator would fail. Stacks of capacity 0, made so or moved
+// from, are equal in capacity too.
+TEST_F(VeremStorage, EqualCapacityCopyAssignmentAllocatesNothing) {
+    InspectableVerem source(3);
+    source.Verembe(1);
+    source.Verembe(2);
+    InspectableVerem target(3);
+    for (const int elem : {7, 8, 9}) {
+        target.Verembe(elem);
+    }
+    InspectableVerem empty(0);
+    InspectableVerem movedFrom = MovedFrom();
+    InspectableVerem otherMovedFrom = MovedFrom();
+    const std::int32_t* const slots = target.Slots();
+    const std::size_t before = AllocationsSinceStart();
+
+    Counter().failNext = true;
+    target = source;
+    const InspectableVerem& alias = source;
+    source = alias;
+    empty = movedFrom;
+    movedFrom = empty;
+    movedFrom = otherMovedFrom;
+    const InspectableVerem& emptyAlias = empty;
+    empty = emptyAlias;
+    EXPECT_TRUE(Counter().failNext);
+    Counter().failNext = false;
+    EXPECT_EQ(AllocationsSinceStart(), before);
+
+    EXPECT_EQ(target.Slots(), slots);
+    EXPECT_EQ(target.Elements(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(source.Elements(), (std::vector<int>{1, 2}));
+    for (const InspectableVerem* zero : {&empty, &movedFrom, &otherMovedFrom}) {
+        EXPECT_EQ(zero->Capacity(), 0U);
+        EXPECT_TRUE(zero->Ures_e());
+    }
+}
+
 TEST_F(VeremStorage, FailedConstructionLeavesNothingBehind) {
     EXPECT_THROW(Verem(-2), Verem::Hiba);
     EXPECT_EQ(AllocationsSinceStart(), 0U);

@@ -1,0 +1,28 @@
+# The shared library's ABI against the last release's, whose abidw dump is
+# kept in packaging/libverem.abi: abi-check compares this build's library
+# with it (cmake/check_abi.cmake), abi-baseline writes this build's dump there
+# (a step of each release). Both dumps come from the abi preset's build.
+find_program(VEREM_ABIDIFF abidiff)
+find_program(VEREM_ABIDW abidw)
+if(NOT VEREM_ABIDIFF OR NOT VEREM_ABIDW)
+    message(FATAL_ERROR "VEREM_CHECK_ABI needs libabigail's abidiff and abidw "
+        "(Debian: abigail-tools)")
+endif()
+get_target_property(verem_type verem TYPE)
+if(NOT verem_type STREQUAL "SHARED_LIBRARY" OR NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    message(FATAL_ERROR "VEREM_CHECK_ABI needs a shared ELF library (-DBUILD_SHARED_LIBS=ON)")
+endif()
+
+set(verem_abi_baseline ${PROJECT_SOURCE_DIR}/packaging/libverem.abi)
+add_custom_target(abi-check
+    COMMAND ${CMAKE_COMMAND} -D ABIDIFF=${VEREM_ABIDIFF} -D BASELINE=${verem_abi_baseline}
+        -D LIBRARY=$<TARGET_FILE:verem> -P ${PROJECT_SOURCE_DIR}/cmake/check_abi.cmake
+    DEPENDS verem
+    VERBATIM)
+# No path of the machine that made it: the build's own are mapped away by
+# the build policy, these two abidw would add.
+add_custom_target(abi-baseline
+    COMMAND ${VEREM_ABIDW} --no-corpus-path --no-comp-dir-path
+        --out-file ${verem_abi_baseline} $<TARGET_FILE:verem>
+    DEPENDS verem
+    VERBATIM)
