@@ -14,15 +14,21 @@ if(NOT verem_type STREQUAL "SHARED_LIBRARY" OR NOT CMAKE_EXECUTABLE_FORMAT STREQ
 endif()
 
 set(verem_abi_baseline ${PROJECT_SOURCE_DIR}/packaging/libverem.abi)
+# Every type of the library is dumped, also those that no exported function
+# names: the codes' enumeration is thrown, never passed, and its values are
+# the interface too.
+set(verem_abidw ${VEREM_ABIDW} --no-corpus-path --no-comp-dir-path --load-all-types)
 add_custom_target(abi-check
-    COMMAND ${CMAKE_COMMAND} -D ABIDIFF=${VEREM_ABIDIFF} -D BASELINE=${verem_abi_baseline}
-        -D LIBRARY=$<TARGET_FILE:verem> -P ${PROJECT_SOURCE_DIR}/cmake/check_abi.cmake
+    COMMAND ${CMAKE_COMMAND} -D ABIDIFF=${VEREM_ABIDIFF} "-DABIDW=${verem_abidw}"
+        -D BASELINE=${verem_abi_baseline} -D LIBRARY=$<TARGET_FILE:verem>
+        -D DUMP=${CMAKE_CURRENT_BINARY_DIR}/libverem.abi
+        -D SUPPRESSIONS=${PROJECT_SOURCE_DIR}/cmake/abi.suppr
+        -P ${PROJECT_SOURCE_DIR}/cmake/check_abi.cmake
     DEPENDS verem
     VERBATIM)
 # No path of the machine that made it: the build's own are mapped away by
 # the build policy, these two abidw would add.
 add_custom_target(abi-baseline
-    COMMAND ${VEREM_ABIDW} --no-corpus-path --no-comp-dir-path
-        --out-file ${verem_abi_baseline} $<TARGET_FILE:verem>
+    COMMAND ${verem_abidw} --out-file ${verem_abi_baseline} $<TARGET_FILE:verem>
     DEPENDS verem
     VERBATIM)

@@ -1,14 +1,19 @@
 # Compares a shared library's ABI with a baseline (an abidw dump) and prints
 # abidiff's report. Fails on any change but added functions and variables:
-# a removed or changed function, a changed type layout, another soname.
+# a removed or changed function, a changed type layout or enumerator, another
+# soname, among the types that SUPPRESSIONS leaves. The library is dumped to
+# DUMP by the same abidw command as the baseline, and the types that no
+# function names are compared too (-t).
 #
-#   cmake -D ABIDIFF=<abidiff> -D BASELINE=<dump> -D LIBRARY=<library>
+#   cmake -D ABIDIFF=<abidiff> -D ABIDW=<abidw command> -D BASELINE=<dump>
+#         -D LIBRARY=<library> -D DUMP=<file> -D SUPPRESSIONS=<file>
 #         -P check_abi.cmake
 cmake_minimum_required(VERSION 3.25)
 
+execute_process(COMMAND ${ABIDW} --out-file ${DUMP} ${LIBRARY} COMMAND_ERROR_IS_FATAL ANY)
 # abidiff's exit status is a set of bits: 1 an error, 2 a usage error,
 # 4 a change of the ABI, 8 a change known to be incompatible.
-execute_process(COMMAND ${ABIDIFF} ${BASELINE} ${LIBRARY}
+execute_process(COMMAND ${ABIDIFF} -t --suppressions ${SUPPRESSIONS} ${BASELINE} ${DUMP}
     OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE status)
 if(report)
     message("${report}")
@@ -29,7 +34,8 @@ elseif(incompatible)
 endif()
 # Bit 4 alone: a change, compatible or not. Set apart from what was added,
 # nothing may be left.
-execute_process(COMMAND ${ABIDIFF} --no-added-syms ${BASELINE} ${LIBRARY}
+execute_process(COMMAND ${ABIDIFF} -t --no-added-syms --suppressions ${SUPPRESSIONS}
+    ${BASELINE} ${DUMP}
     OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE beyond_additions)
 if(NOT beyond_additions EQUAL 0)
     message(FATAL_ERROR "The ABI of ${LIBRARY} differs from ${BASELINE}'s beyond "
