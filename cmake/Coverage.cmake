@@ -1,5 +1,6 @@
-# coverage-clear: removes the counts an earlier test run left, before the
-# tests run (the check workflow's step).
+# coverage-clear: removes the counts an earlier run left, before the build
+# (the check workflow's step): the test programs that the build runs to list
+# their tests then meet no counts of an older build of theirs.
 # coverage-report: the line, function and branch coverage of src/ from the
 # counts the test run left in the build tree; fails unless every line and
 # function ran, naming each that did not. Branches the compiler adds for
