@@ -40,10 +40,11 @@ set(verem_reproducible_options -ffile-prefix-map=${PROJECT_SOURCE_DIR}=verem
 set(verem_windows_link_options LINKER:--no-insert-timestamp
     LINKER:--major-os-version,${verem_windows_major},--minor-os-version,${verem_windows_minor}
     LINKER:--major-subsystem-version,${verem_windows_major},--minor-subsystem-version,${verem_windows_minor})
-# A shared ELF library calls its own functions directly: g++ and clang++
-# otherwise let another object replace each exported one, and call it through
-# the PLT.
-set(verem_shared_library_options -fno-semantic-interposition)
+# The library calls its own functions directly: built position-independent,
+# by g++ and clang++ otherwise, each exported one stays replaceable by another
+# object, so it is inlined into no other and, from a shared ELF library,
+# called through the PLT.
+set(verem_library_options -fno-semantic-interposition)
 
 # Applies the build policy to one of our targets, privately: a static
 # library's PRIVATE link dependencies reach everyone who links it, so the
@@ -54,8 +55,8 @@ function(verem_configure_target target)
     get_target_property(type ${target} TYPE)
     if(verem_gnu_options)
         list(APPEND compile_options ${verem_warning_options})
-        if(type STREQUAL "SHARED_LIBRARY" AND NOT WIN32)
-            list(APPEND compile_options ${verem_shared_library_options})
+        if(type MATCHES "^(SHARED|STATIC)_LIBRARY$" AND NOT WIN32)
+            list(APPEND compile_options ${verem_library_options})
         endif()
         # A parent's cache may name these options too: they are ours alone.
         if(verem_top_level AND VEREM_SANITIZE)
