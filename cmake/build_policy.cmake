@@ -40,9 +40,9 @@ set(verem_reproducible_options -ffile-prefix-map=${PROJECT_SOURCE_DIR}=verem
 set(verem_windows_link_options LINKER:--no-insert-timestamp
     LINKER:--major-os-version,${verem_windows_major},--minor-os-version,${verem_windows_minor}
     LINKER:--major-subsystem-version,${verem_windows_major},--minor-subsystem-version,${verem_windows_minor})
-# The library calls its own functions directly: built position-independent,
-# by g++ and clang++ otherwise, each exported one stays replaceable by another
-# object, so it is inlined into no other and, from a shared ELF library,
+# The library calls its own functions directly: built position-independent
+# for ELF, by g++ and clang++ otherwise, each exported one stays replaceable by
+# another object, so it is inlined into no other and, from a shared library,
 # called through the PLT.
 set(verem_library_options -fno-semantic-interposition)
 
@@ -55,7 +55,7 @@ function(verem_configure_target target)
     get_target_property(type ${target} TYPE)
     if(verem_gnu_options)
         list(APPEND compile_options ${verem_warning_options})
-        if(type MATCHES "^(SHARED|STATIC)_LIBRARY$" AND NOT WIN32)
+        if(type MATCHES "^(SHARED|STATIC)_LIBRARY$" AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
             list(APPEND compile_options ${verem_library_options})
         endif()
         # A parent's cache may name these options too: they are ours alone.
