@@ -1,14 +1,8 @@
 #include "user_library.h"
 
-void PushOntoCapacity0InLibrary() {
-    Verem verem(0);
-    verem.Verembe(1);
-}
+void PushOntoCapacity0InLibrary() { PushOntoCapacity0(); }
 
-void PopEmptyInLibrary() {
-    Verem verem(2);
-    static_cast<void>(verem.Verembol());
-}
+void PopEmptyInLibrary() { PopEmpty(); }
 
 Verem::Hiba CodeCaughtInLibrary(void (*operation)()) {
     try {

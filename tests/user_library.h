@@ -7,8 +7,25 @@
 // one way or the other; only these functions are exported.
 #define USER_LIBRARY_API __attribute__((visibility("default")))
 
-// Misuse a stack of the library's own: a push onto capacity 0 throws
-// Megtelt, a pop from an empty stack UresVerem.
+// The misuses, as the unit that includes this header compiles them: of
+// internal linkage, so that the library and the program each throw from a
+// stack of their own. A push onto capacity 0 throws Megtelt, a pop from an
+// empty stack UresVerem.
+namespace {
+// NOLINTNEXTLINE(misc-definitions-in-headers): one in each module, on purpose
+void PushOntoCapacity0() {
+    Verem verem(0);
+    verem.Verembe(1);
+}
+
+// NOLINTNEXTLINE(misc-definitions-in-headers): one in each module, on purpose
+void PopEmpty() {
+    Verem verem(2);
+    static_cast<void>(verem.Verembol());
+}
+}  // namespace
+
+// The misuses above, made by the library's own stack.
 USER_LIBRARY_API void PushOntoCapacity0InLibrary();
 USER_LIBRARY_API void PopEmptyInLibrary();
 

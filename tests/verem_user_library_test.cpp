@@ -20,20 +20,10 @@ struct Crossing {
     void (*inProgram)();  // throws code from the program's stack
 };
 
-void PushOntoCapacity0InProgram() {
-    Verem verem(0);
-    verem.Verembe(1);
-}
-
-void PopEmptyInProgram() {
-    Verem verem(2);
-    static_cast<void>(verem.Verembol());
-}
-
+// The program's own misuses are the header's, compiled in this unit.
 const std::array kCrossings{
-    Crossing{"MegteltAtCapacity0", Verem::Megtelt, PushOntoCapacity0InLibrary,
-             PushOntoCapacity0InProgram},
-    Crossing{"UresVeremWhenEmpty", Verem::UresVerem, PopEmptyInLibrary, PopEmptyInProgram},
+    Crossing{"MegteltAtCapacity0", Verem::Megtelt, PushOntoCapacity0InLibrary, PushOntoCapacity0},
+    Crossing{"UresVeremWhenEmpty", Verem::UresVerem, PopEmptyInLibrary, PopEmpty},
 };
 
 void PrintTo(const Crossing& crossing, std::ostream* out) { *out << crossing.name; }
