@@ -32,3 +32,13 @@ add_custom_target(abi-baseline
     COMMAND ${verem_abidw} --out-file ${verem_abi_baseline} $<TARGET_FILE:verem>
     DEPENDS verem
     VERBATIM)
+
+# The check's own test, run by the abi workflow: each change of the ABI that
+# the check must see, planted in a copy of the sources. Registered with or
+# without the suite (BUILD_TESTING), which the abi preset does not build.
+enable_testing()
+add_test(NAME abi.CheckSeesEveryChangeOfTheAbi
+    COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -D WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/abi-planted
+        -P ${PROJECT_SOURCE_DIR}/cmake/test_check_abi.cmake)
+set_tests_properties(abi.CheckSeesEveryChangeOfTheAbi PROPERTIES LABELS abi)

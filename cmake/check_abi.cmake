@@ -29,8 +29,8 @@ math(EXPR incompatible "${status} & 8")
 if(failed)
     message(FATAL_ERROR "abidiff could not compare them (${status})")
 elseif(incompatible)
-    message(FATAL_ERROR "The ABI of ${LIBRARY} is not compatible with ${BASELINE}'s "
-        "(abidiff: ${status})")
+    message(FATAL_ERROR "The ABI of ${LIBRARY} breaks the baseline's (${BASELINE}): "
+        "abidiff finds a change known to be incompatible (status ${status})")
 endif()
 # Bit 4 alone: a change, compatible or not. Set apart from what was added,
 # nothing may be left.
@@ -38,7 +38,8 @@ execute_process(COMMAND ${ABIDIFF} -t --no-added-syms --suppressions ${SUPPRESSI
     ${BASELINE} ${DUMP}
     OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE beyond_additions)
 if(NOT beyond_additions EQUAL 0)
-    message(FATAL_ERROR "The ABI of ${LIBRARY} differs from ${BASELINE}'s beyond "
-        "functions or variables added (abidiff --no-added-syms: ${beyond_additions})")
+    message(FATAL_ERROR "The ABI of ${LIBRARY} breaks the baseline's (${BASELINE}): "
+        "abidiff finds a change beyond functions or variables added "
+        "(--no-added-syms, status ${beyond_additions})")
 endif()
 message(STATUS "${LIBRARY} adds to the baseline's ABI and keeps the rest of it")
