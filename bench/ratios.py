@@ -182,8 +182,9 @@ def instruction_ratio(counts, road):
 
 
 def instruction_table(counts):
-    lines = ["Instructions per push or pop, counted by callgrind: filling a stack of 1,024 "
-             "and draining it, in programs built `-O2`, with link-time optimisation on the "
+    lines = ["Instructions per push or pop, counted by callgrind: the difference between "
+             "200 and 100 rounds of filling a stack of 1,024 and draining it, so that start-up "
+             "cancels, in programs built `-O2`, with link-time optimisation on the "
              "built-in road alone, each with the checked array built the same way. A road "
              f"that can inline reaches the floor at {AT_THE_FLOOR:.2f} times its instructions "
              "or fewer; the test suite counts them afresh and fails above that "
@@ -236,15 +237,17 @@ def method(roads):
             "benchmark's of the same program; the ± after it is half the interquartile "
             "range of the repetitions, and a ratio's ± the sum of its two figures' shares. "
             "The same benchmark source is built once for each road by which a program takes "
-            "the stack, with the floor (a hand-written checked array) and the peers built "
-            "the same way beside it.")
+            "the stack, with the floor (a hand-written checked array) and the peers (a "
+            "reserved `std::vector` and `std::stack`, with the same full and empty checks) "
+            "built the same way beside it.")
 
 
 def readme(roads, constructions, counts, context, compiler):
     sections = ["# Benchmark results",
                 "Written by `cmake --workflow --preset bench` with the plot `scaling.svg`, "
                 "the instruction table alone by `cmake --workflow --preset bench-instructions`; "
-                "do not edit by hand. The main README discusses them.",
+                "do not edit by hand. The main README states the claim that the instruction "
+                "counts test.",
                 machine(context, compiler),
                 method(roads),
                 summary_table(roads),
