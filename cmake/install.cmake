@@ -114,6 +114,7 @@ install(CODE "
     set(VEREM_PC_SHARED_FILE [==[${shared_file}]==])
     set(VEREM_PC_DESCRIPTION [==[${PROJECT_DESCRIPTION}]==])
     set(VEREM_PC_VERSION ${PROJECT_VERSION})
+    set(VEREM_PC_EXCEPTION_DEFINITION [==[${VEREM_EXCEPTION_DEFINITION}]==])
     set(VEREM_PC_EXCEPTIONS [==[${VEREM_EXCEPTION_OPTIONS}]==])
     include([==[${CMAKE_CURRENT_LIST_DIR}/install_pc.cmake]==])
 " COMPONENT development)

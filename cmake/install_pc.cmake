@@ -8,9 +8,12 @@
 #   VEREM_PC_LIBRARY       the library's name for -l
 #   VEREM_PC_KIND          static or shared
 #   VEREM_PC_SHARED_FILE   the file -l finds for the shared library
-#   VEREM_PC_EXCEPTIONS    the exception mode the library is built in and
-#                          its users need, where the compiler must be told
-#                          (Emscripten; see src/CMakeLists.txt)
+#   VEREM_PC_EXCEPTION_DEFINITION
+#                          the definition that says which kind of exceptions
+#                          the library is built for, where there are several
+#   VEREM_PC_EXCEPTIONS    the flags that turn that kind on, where the
+#                          compiler must be told (both: Emscripten; see
+#                          src/CMakeLists.txt)
 #   VEREM_PC_DESCRIPTION, VEREM_PC_VERSION
 #
 # In a prefix the system searches (/usr, /usr/local) the file names its
@@ -56,9 +59,12 @@ if(VEREM_PC_KIND STREQUAL "shared" OR EXISTS "$ENV{DESTDIR}${libdir}/${VEREM_PC_
 else()
     set(pc_cflags "")
 endif()
+if(VEREM_PC_EXCEPTION_DEFINITION)
+    string(APPEND pc_cflags " -D${VEREM_PC_EXCEPTION_DEFINITION}")
+endif()
 set(pc_libs "")
 if(VEREM_PC_EXCEPTIONS)
-    string(APPEND pc_cflags " -DVEREM_JS_EXCEPTIONS ${VEREM_PC_EXCEPTIONS}")
+    string(APPEND pc_cflags " ${VEREM_PC_EXCEPTIONS}")
     set(pc_libs " ${VEREM_PC_EXCEPTIONS}")
 endif()
 configure_file("${VEREM_PC_TEMPLATE}" "${VEREM_PC_FILE}" @ONLY)

@@ -26,13 +26,16 @@
 #endif
 
 // Every error is reported by a throw, so a build without exceptions could
-// not report one. A library built for Emscripten's JavaScript-based
-// exceptions (VEREM_JS_EXCEPTIONS, set by its targets) cannot link with code
-// built for WebAssembly's own (-fwasm-exceptions). _CPPUNWIND is MSVC's name.
+// not report one. Emscripten's two kinds of exceptions, JavaScript-based and
+// WebAssembly's own (-fwasm-exceptions), do not mix in one program: a library
+// built for one (VEREM_JS_EXCEPTIONS or VEREM_WASM_EXCEPTIONS, set by its
+// targets) refuses code built for the other. _CPPUNWIND is MSVC's name.
 #if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
 #error "Verem reports errors by throwing Verem::Hiba: compile with exceptions on (-fexceptions)"
 #elif defined(VEREM_JS_EXCEPTIONS) && defined(__wasm_exception_handling__)
 #error "this verem library is built for Emscripten's JavaScript-based exceptions: use -fexceptions"
+#elif defined(VEREM_WASM_EXCEPTIONS) && !defined(__wasm_exception_handling__)
+#error "this verem library is built for WebAssembly's own exceptions: use -fwasm-exceptions"
 #endif
 
 // With g++ and clang++, the codes' type information is visible from any shared
