@@ -1,13 +1,14 @@
-# A test that stands for tests this build leaves out. ctest prints only the
-# names of tests that do not run, so its name says what goes untested and why,
-# wherever the tests run; it is disabled, never run.
+# A test that stands for tests this build leaves out, and is always skipped.
+# ctest prints no output of a skipped test, only its name: the name says what
+# goes untested and why, wherever the tests run.
 #
 #   verem_untested(<what> <why> [LABELS <label>...])
 function(verem_untested what why)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LABELS")
     set(name "untested: ${what} (${why})")
-    add_test(NAME "${name}" COMMAND ${CMAKE_COMMAND} -E true)
-    set_tests_properties("${name}" PROPERTIES DISABLED ON LABELS "${arg_LABELS}")
+    add_test(NAME "${name}" COMMAND ${CMAKE_COMMAND} -E echo "${name}")
+    set_tests_properties("${name}" PROPERTIES SKIP_REGULAR_EXPRESSION "^untested: "
+        LABELS "${arg_LABELS}")
 endfunction()
 
 # The tests that need an optional tool. VEREM_TEST_<TOOL> says whether to run
