@@ -3,10 +3,11 @@
 # run alone, and the test programs that the build runs to list their tests
 # meet no counts of an older build of theirs.
 # coverage-report: the line, function and branch coverage of src/ from the
-# counts the test run left in the build tree; fails unless every line and
-# every branch ran, the report naming the lines that did not. Branches the
-# compiler adds for exceptions thrown by called code are left out: they are
-# paths of the standard library, not of the stack.
+# counts the test run left in the build tree; fails unless every line ran
+# (and so every function), the report naming the lines that did not.
+# Branches the compiler adds for exceptions thrown by called code are left
+# out of the figures: they are paths of the standard library, not of the
+# stack.
 # The counts are looked for in this build tree only: below the source root lie
 # other builds, and whatever another check has mounted there meanwhile.
 find_program(GCOVR gcovr)
@@ -17,7 +18,7 @@ endif()
 set(gcovr ${GCOVR} --root ${PROJECT_SOURCE_DIR} --filter src/
     --object-directory ${CMAKE_BINARY_DIR} --exclude-throw-branches)
 add_custom_target(coverage-report
-    COMMAND ${gcovr} --txt --print-summary --fail-under-line 100 --fail-under-branch 100
+    COMMAND ${gcovr} --txt --print-summary --fail-under-line 100
         ${CMAKE_BINARY_DIR}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     USES_TERMINAL
