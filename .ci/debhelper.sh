@@ -7,7 +7,7 @@
 #
 # The tracked files are copied into build/debhelper-KIND/, as a source
 # package would hold them, with a debian/ of two files: the control file
-# written here and packaging/changelog. Then debhelper's own commands run as
+# written here and one from CHANGELOG.md. Then debhelper's own commands run as
 # dh runs them: dh_auto_configure (build type None, prefix /usr, the
 # multiarch library folder, verbose makefiles, no package registry,
 # dpkg-buildflags' flags), dh_auto_build, dh_auto_test (make test
@@ -31,7 +31,7 @@ root="${PWD}/build/debhelper-${kind}"
 rm -rf "${root}"
 mkdir -p "${root}/debian"
 git ls-files -z | tar --null -T - -c | tar -x -C "${root}"
-cp packaging/changelog "${root}/debian/changelog"
+cmake -D DEBIAN_CHANGELOG="${root}/debian/changelog" -P packaging/changelog.cmake
 cat >"${root}/debian/control" <<'CONTROL'
 Source: verem
 Build-Depends: debhelper-compat (= 13), cmake, libgtest-dev, pkg-config

@@ -182,9 +182,8 @@ def instruction_ratio(counts, road):
 
 
 def instruction_table(counts):
-    lines = ["Instructions per push or pop, counted by callgrind: the difference between "
-             "200 and 100 rounds of filling a stack of 1,024 and draining it, so that start-up "
-             "cancels, in programs built `-O2`, with link-time optimisation on the "
+    lines = ["Instructions per push or pop, counted by callgrind: filling a stack of 1,024 "
+             "and draining it, in programs built `-O2`, with link-time optimisation on the "
              "built-in road alone, each with the checked array built the same way. A road "
              f"that can inline reaches the floor at {AT_THE_FLOOR:.2f} times its instructions "
              "or fewer; the test suite counts them afresh and fails above that "
@@ -232,25 +231,35 @@ def machine(context, compiler):
 def method(roads):
     repetitions = min(f.repetitions for ns in roads.values() for by_arg in ns.values()
                       for f in by_arg.values())
-    return ("Each time is the median of its benchmark's "
-            f"{repetitions} short repetitions, run interleaved at random with every other "
-            "benchmark's of the same program; the ± after it is half the interquartile "
-            "range of the repetitions, and a ratio's ± the sum of its two figures' shares. "
-            "The same benchmark source is built once for each road by which a program takes "
-            "the stack, with the floor (a hand-written checked array) and the peers (a "
-            "reserved `std::vector` and `std::stack`, with the same full and empty checks) "
-            "built the same way beside it.")
+    return ("The same benchmark source is built once for each road by which a program "
+            "takes the stack, with the floor (a hand-written checked array) and the peers, "
+            "which make the same full and empty checks, built the same way beside it. Each "
+            f"time is the median of its benchmark's {repetitions} short repetitions, run "
+            "interleaved at random with every other benchmark's of the same program; the ± "
+            "after it is half the interquartile range of the repetitions, and a ratio's ± "
+            "the sum of its two figures' shares. On a busy machine that noise is large, so "
+            "the times inform and the instruction counts decide whether a road reaches the "
+            "floor.")
+
+
+# Why the figures are what they are: true of every run.
+READING = ("The linked and shared roads make a call into the library for each push and "
+           "pop: the library holds machine code only, so neither the compiler nor "
+           "link-time optimisation can inline it, and they stay above the floor. A "
+           "reserved `std::vector` keeps its top as a pointer, not an index: where each "
+           "push and pop waits for the one before, its next address is ready a step "
+           "sooner, which can put it under the floor there.")
 
 
 def readme(roads, constructions, counts, context, compiler):
     sections = ["# Benchmark results",
                 "Written by `cmake --workflow --preset bench` with the plot `scaling.svg`, "
                 "the instruction table alone by `cmake --workflow --preset bench-instructions`; "
-                "do not edit by hand. The main README states the claim that the instruction "
-                "counts test.",
+                "do not edit by hand.",
                 machine(context, compiler),
                 method(roads),
                 summary_table(roads),
+                READING,
                 "![Verem and its peers against the floor of their road, by capacity]"
                 "(scaling.svg)"]
     for road, ns in roads.items():

@@ -1,6 +1,8 @@
-# The format and clang-tidy tests (label check) of the check before a commit,
-# each naming the file and line of what it finds. The lists below are the one
-# place that says which files are held to .clang-format and .clang-tidy.
+# The check before a commit (label check): clang-format on every C++ source of
+# ours, and clang-tidy on those this build does not compile. The check preset
+# runs clang-tidy with each compilation (CMAKE_CXX_CLANG_TIDY), so a rebuild
+# analyses what changed, the header-only way included: Verem.h brings
+# Verem.cpp into the units that take it so.
 find_program(CLANG_FORMAT clang-format)
 find_program(CLANG_TIDY clang-tidy)
 foreach(tool IN ITEMS CLANG_FORMAT CLANG_TIDY)
@@ -11,43 +13,49 @@ foreach(tool IN ITEMS CLANG_FORMAT CLANG_TIDY)
             "(Debian: apt-get install ${name}).")
     endif()
 endforeach()
-find_package(Git QUIET)
 
-# Every C++ source of ours.
-file(GLOB formatted CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+file(GLOB_RECURSE formatted CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
     ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp
     ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp
-    ${PROJECT_SOURCE_DIR}/tests/roads/consumer/*.cpp
     ${PROJECT_SOURCE_DIR}/bench/*.h ${PROJECT_SOURCE_DIR}/bench/*.cpp
     ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
 add_test(NAME check.Format
-    COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted}
+    COMMAND sh -c "\"$0\" --dry-run --Werror \"$@\" ||
+        { echo \"To mend the format, from the source folder: clang-format -i $*\"; exit 1; }"
+        ${CLANG_FORMAT} ${formatted}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(check.Format PROPERTIES LABELS check)
 
-# Those this build compiles are analysed with its compile commands (the
-# benchmarks' too, which this build configures but need not build); the
-# consumer, a project of its own, with the standard and the header's folder
-# alone, and the fuzzer, which needs clang++, with its sanitizers too.
-file(GLOB compiled CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-    ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.cpp
-    ${PROJECT_SOURCE_DIR}/bench/*.cpp)
-file(GLOB standalone CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-    ${PROJECT_SOURCE_DIR}/tests/roads/consumer/*.cpp ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
-foreach(file IN LISTS compiled standalone)
-    if(file IN_LIST compiled)
-        set(args -p ${CMAKE_BINARY_DIR})
-    else()
-        set(args -- -std=c++17 -I${PROJECT_SOURCE_DIR}/src)
-        if(file MATCHES "^fuzz/")
-            list(APPEND args -fsanitize=fuzzer ${VEREM_SANITIZE_FLAGS})
-        endif()
+# The sources no target of this build compiles: the roads' consumers, the
+# fuzzer (clang++ alone builds it) and those a test hands to the compiler.
+# Each is analysed with the standard and the header's folder.
+set(compiled "")
+set(directories ${PROJECT_SOURCE_DIR})
+while(directories)
+    list(POP_FRONT directories directory)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND directories ${subdirectories})
+    foreach(target IN LISTS targets)
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        foreach(source IN LISTS sources)
+            get_filename_component(source ${source} ABSOLUTE BASE_DIR ${source_dir})
+            file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
+            list(APPEND compiled ${source})
+        endforeach()
+    endforeach()
+endwhile()
+foreach(file IN LISTS formatted)
+    if(NOT file MATCHES "\\.cpp$" OR file IN_LIST compiled)
+        continue()
+    endif()
+    set(flags -std=c++17 -I${PROJECT_SOURCE_DIR}/src)
+    if(file MATCHES "^fuzz/")
+        list(APPEND flags -fsanitize=fuzzer ${VEREM_SANITIZE_FLAGS})
     endif()
     add_test(NAME check.ClangTidy.${file}
-        COMMAND ${CMAKE_COMMAND} -D CLANG_TIDY=${CLANG_TIDY} -D GIT=${GIT_EXECUTABLE}
-            -D FILE=${file} "-DARGS=${args}"
-            -P ${CMAKE_CURRENT_LIST_DIR}/check_tidy.cmake
+        COMMAND ${CLANG_TIDY} --quiet --warnings-as-errors=* ${file} -- ${flags}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(check.ClangTidy.${file} PROPERTIES LABELS check
-        SKIP_REGULAR_EXPRESSION "not analysed: ")
+    set_tests_properties(check.ClangTidy.${file} PROPERTIES LABELS check)
 endforeach()

@@ -6,7 +6,7 @@
 #
 # DIR must be empty or not exist yet: a release never mixes with older files.
 # The packages are reproducible: every time in them is SOURCE_DATE_EPOCH,
-# which, when unset, is the date of the newest entry in packaging/changelog.
+# which, when unset, is the release's date in CHANGELOG.md.
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ -z "$1" ]; then
@@ -16,31 +16,19 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "${here}")
 
+# The commands a release needs are those named in the list of packages.
 missing=()
-need() {  # need COMMAND DEBIAN-PACKAGE
-    command -v "$1" >/dev/null 2>&1 || missing+=("$1 (Debian package $2)")
-}
-need cmake cmake
-need ninja ninja-build
-need g++ g++
-need objdump binutils
-need clang++ clang
-need i686-w64-mingw32-g++-posix g++-mingw-w64-i686
-need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64
-need dpkg-deb dpkg
-need dpkg-shlibdeps dpkg-dev
-need lintian lintian
-need hardening-check devscripts
-need strip-nondeterminism strip-nondeterminism
-need sha256sum coreutils
+while read -r package command; do
+    command -v "${command}" >/dev/null 2>&1 || missing+=("${command} (Debian package ${package})")
+done < <(awk '!/^#/ && NF > 1 { print $1, $2 }' "${source_dir}/.ci/debian-packages.txt")
 if [ ${#missing[@]} -ne 0 ]; then
     printf 'release.sh: missing %s\n' "${missing[@]}" >&2
     exit 1
 fi
 
-# A release is in both changelogs, and CHANGELOG.md holds no unreleased
-# change, before anything is built; the same script gives the release's time.
-SOURCE_DATE_EPOCH=$(cmake -P "${here}/changelogs.cmake")
+# A release is in CHANGELOG.md, which holds no unreleased change, before
+# anything is built; the same script gives the release's time.
+SOURCE_DATE_EPOCH=$(cmake -P "${here}/changelog.cmake")
 export SOURCE_DATE_EPOCH
 
 out=$1

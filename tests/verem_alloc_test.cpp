@@ -214,7 +214,7 @@ TEST_F(VeremStorage, FailedConstructionLeavesNothingBehind) {
 
 // A 32-bit address space cannot hold INT_MAX four-byte slots: the vector's own
 // length error must come out of the constructor unchanged, leaking nothing.
-TEST_F(VeremStorage, StorageBeyondTheAddressSpacePassesTheLengthErrorThrough) {
+TEST_F(VeremStorage, StorageBeyondA32BitAddressSpacePassesTheLengthErrorThrough) {
     if (sizeof(void*) > 4) {
         GTEST_SKIP() << "INT_MAX slots fit a 64-bit address space: the case would zero 8 GiB";
     }

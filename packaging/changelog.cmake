@@ -1,0 +1,206 @@
+# CHANGELOG.md is the one changelog: the packages' Debian changelog is made
+# from it, and its date for the release dates the packages. Included by
+# packaging/CMakeLists.txt, or run before a release:
+#
+#   cmake -P packaging/changelog.cmake
+#
+# which fails unless CHANGELOG.md has a dated entry for the version in
+# CMakeLists.txt and nothing under [Unreleased], and otherwise prints the
+# release's time as SOURCE_DATE_EPOCH; or, for a debian/ folder,
+#
+#   cmake -D DEBIAN_CHANGELOG=<file> -P packaging/changelog.cmake
+#
+# which writes the Debian changelog of the versions released so far.
+get_filename_component(verem_changelog_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(verem_maintainer "the verem authors <verem@example.org>")
+
+# Sets <epoch> to <minute> minutes past midnight UTC on <day> (YYYY-MM-DD), in
+# seconds since 1970, and <rfc_date> to that time as Debian writes it.
+function(verem_changelog_time day minute epoch rfc_date)
+    string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${day}")
+    set(year ${CMAKE_MATCH_1})
+    math(EXPR month "${CMAKE_MATCH_2}")
+    math(EXPR day_of_month "${CMAKE_MATCH_3}")
+    # Days since 1970-01-01 in the Gregorian calendar, counted from March, so
+    # that a leap day ends the year.
+    math(EXPR y "${year} - (14 - ${month}) / 12")
+    math(EXPR m "(${month} + 9) % 12")
+    math(EXPR days "${y} * 365 + ${y} / 4 - ${y} / 100 + ${y} / 400
+        + (153 * ${m} + 2) / 5 + ${day_of_month} - 1 - 719468")
+    math(EXPR seconds "${days} * 86400 + ${minute} * 60")
+    set(weekdays Thu Fri Sat Sun Mon Tue Wed)
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    math(EXPR weekday "${days} % 7")
+    list(GET weekdays ${weekday} weekday)
+    math(EXPR month "${month} - 1")
+    list(GET months ${month} month)
+    math(EXPR hour "${minute} / 60")
+    math(EXPR minute "${minute} % 60")
+    foreach(field IN ITEMS day_of_month hour minute)
+        if(${field} LESS 10)
+            set(${field} "0${${field}}")
+        endif()
+    endforeach()
+    set(${epoch} ${seconds} PARENT_SCOPE)
+    set(${rfc_date} "${weekday}, ${day_of_month} ${month} ${year} ${hour}:${minute}:00 +0000"
+        PARENT_SCOPE)
+endfunction()
+
+# Appends to <out> the words of <text> in lines of at most 78 characters,
+# the first led by <first>, the others by <rest>.
+function(verem_changelog_wrap out text first rest)
+    set(wrapped "")
+    set(lead "${first}")
+    while(NOT text STREQUAL "")
+        string(LENGTH "${lead}" used)
+        math(EXPR room "78 - ${used}")
+        string(LENGTH "${text}" length)
+        if(length LESS_EQUAL room)
+            set(line "${text}")
+            set(text "")
+        else()
+            math(EXPR room "${room} + 1")
+            string(SUBSTRING "${text}" 0 ${room} head)
+            string(FIND "${head}" " " cut REVERSE)
+            if(cut LESS_EQUAL 0)
+                string(FIND "${text}" " " cut)  # a word longer than a line
+            endif()
+            if(cut LESS 0)
+                set(line "${text}")
+                set(text "")
+            else()
+                string(SUBSTRING "${text}" 0 ${cut} line)
+                math(EXPR cut "${cut} + 1")
+                string(SUBSTRING "${text}" ${cut} -1 text)
+            endif()
+        endif()
+        string(APPEND wrapped "${lead}${line}\n")
+        set(lead "${rest}")
+    endwhile()
+    set(${out} "${${out}}${wrapped}" PARENT_SCOPE)
+endfunction()
+
+# Reads CHANGELOG.md. Sets <debian> to the Debian changelog of its released
+# versions, newest first: each release dated 09:00 UTC on its day, a minute
+# earlier for each later release that day, as Debian wants each entry newer
+# than the one before; <epoch> and <day> to the time and the day of
+# <version>'s entry, or of the newest where it has none. With RELEASE, fails
+# unless <version> has an entry and [Unreleased] holds none.
+function(verem_read_changelog version debian epoch day)
+    cmake_parse_arguments(PARSE_ARGV 4 arg "RELEASE" "" "")
+    file(READ "${verem_changelog_root}/CHANGELOG.md" text)
+    string(APPEND text "\n## [end]\n")
+    set(entries "")
+    set(section "")
+    set(section_time "")
+    set(entry "")
+    set(subsection "")
+    set(bullet "")
+    set(previous_day "")
+    set(found_epoch "")
+    set(found_day "")
+    while(NOT text STREQUAL "")
+        string(FIND "${text}" "\n" end)
+        string(SUBSTRING "${text}" 0 ${end} line)
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${text}" ${end} -1 text)
+        # A bullet's lines are gathered, then written as one item.
+        if(line MATCHES "^  [^ ]" AND NOT bullet STREQUAL "")
+            string(STRIP "${line}" line)
+            string(APPEND bullet " ${line}")
+            continue()
+        endif()
+        if(NOT bullet STREQUAL "")
+            if(section STREQUAL "Unreleased" AND arg_RELEASE)
+                message(FATAL_ERROR "CHANGELOG.md's \"## [Unreleased]\" holds an entry under "
+                    "\"### ${subsection}\": \"- ${bullet}\". Move its entries under the "
+                    "version released.")
+            endif()
+            if(NOT subsection_written)
+                string(APPEND entry "  * ${subsection}:\n")
+                set(subsection_written ON)
+            endif()
+            verem_changelog_wrap(entry "${bullet}" "    - " "      ")
+            set(bullet "")
+        endif()
+        if(line MATCHES "^- (.*)")
+            set(bullet "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^### (.*)")
+            set(subsection "${CMAKE_MATCH_1}")
+            set(subsection_written OFF)
+        elseif(line MATCHES "^## \\[([^]]*)\\]( - ([0-9]+-[0-9]+-[0-9]+))?")
+            if(NOT section_time STREQUAL "")
+                if(NOT entries STREQUAL "")
+                    string(APPEND entries "\n")
+                endif()
+                string(APPEND entries "${entry}\n -- ${verem_maintainer}  ${section_time}\n")
+            endif()
+            set(section "${CMAKE_MATCH_1}")
+            set(section_time "")
+            set(entry "")
+            if(CMAKE_MATCH_3)
+                set(date "${CMAKE_MATCH_3}")
+                if(date STREQUAL previous_day)
+                    math(EXPR minute "${minute} - 1")
+                else()
+                    set(minute 540)
+                endif()
+                set(previous_day "${date}")
+                verem_changelog_time(${date} ${minute} seconds section_time)
+                set(entry "verem (${section}) unstable; urgency=medium\n\n")
+                if(section STREQUAL version OR found_epoch STREQUAL "")
+                    set(found_epoch ${seconds})
+                    set(found_day ${date})
+                endif()
+                if(section STREQUAL version)
+                    set(released ON)
+                endif()
+            endif()
+        endif()
+    endwhile()
+    if(arg_RELEASE AND NOT released)
+        message(FATAL_ERROR "CHANGELOG.md has no entry \"## [${version}] - YYYY-MM-DD\" "
+            "for version ${version}")
+    endif()
+    set(${debian} "${entries}" PARENT_SCOPE)
+    set(${epoch} ${found_epoch} PARENT_SCOPE)
+    set(${day} ${found_day} PARENT_SCOPE)
+endfunction()
+
+# Sets <epoch> to the release's time in seconds since 1970 and <day> to its
+# date, YYYY-MM-DD: SOURCE_DATE_EPOCH from the environment where it is set,
+# as reproducible builds expect, and otherwise CHANGELOG.md's, which travels
+# with the sources: a clone, a source archive and a copy elsewhere all give
+# the same time.
+function(verem_release_time changelog_epoch changelog_day epoch day)
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+        if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+            message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\": it must be a "
+                "whole number of seconds since 1970. Unset it to take the release's date "
+                "in CHANGELOG.md.")
+        endif()
+        set(${epoch} $ENV{SOURCE_DATE_EPOCH} PARENT_SCOPE)
+        # string(TIMESTAMP) tells the time of SOURCE_DATE_EPOCH where it is set.
+        string(TIMESTAMP date "%Y-%m-%d" UTC)
+        set(${day} ${date} PARENT_SCOPE)
+    else()
+        set(${epoch} ${changelog_epoch} PARENT_SCOPE)
+        set(${day} ${changelog_day} PARENT_SCOPE)
+    endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    file(STRINGS "${verem_changelog_root}/CMakeLists.txt" project_line
+        REGEX "^project\\(verem VERSION [0-9.]+ ")
+    if(NOT project_line MATCHES "VERSION ([0-9.]+)")
+        message(FATAL_ERROR "CMakeLists.txt has no line \"project(verem VERSION X.Y.Z ...\"")
+    endif()
+    if(DEBIAN_CHANGELOG)
+        verem_read_changelog(${CMAKE_MATCH_1} debian epoch day)
+        file(WRITE "${DEBIAN_CHANGELOG}" "${debian}")
+        return()
+    endif()
+    verem_read_changelog(${CMAKE_MATCH_1} debian epoch day RELEASE)
+    verem_release_time(${epoch} ${day} epoch day)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${epoch}")
+endif()
