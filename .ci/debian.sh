@@ -166,7 +166,6 @@ trixie)
                 fi
                 find_package
                 find_package -DVEREM_CMAKE_MINIMUM=3.1
-                find_package -DVEREM_TARGET=verem-header-only
                 cmake -D CXX=g++ -D PREFIX=/usr -D PROGRAM=/work/consumer-pkg-config/consumer \\
                     -D PC_DIR=/usr/lib/\$(gcc -dumpmachine)/pkgconfig \\
                     -P \${roads}/build_with_pkg_config.cmake
