@@ -3,16 +3,15 @@
 # default mirror) in build/debian/SUITE and reused while that folder lives:
 #
 #   .ci/debian.sh bullseye            Debian 11: with CMake 3.18 and g++ 10,
-#                                     the tests' own road scripts: the library
-#                                     built and installed, staged, used
-#                                     through find_package, add_subdirectory
-#                                     and FetchContent, and the README's
-#                                     examples
+#                                     the tests' own roads: the library built
+#                                     and installed, staged, used through
+#                                     find_package, add_subdirectory and
+#                                     FetchContent, and the README's examples
 #   .ci/debian.sh trixie [RELEASE]    Debian 13: the README's two commands and
 #                                     the tests with clang++ and libstdc++; with
 #                                     a release folder, its .deb files
-#                                     installed, used by the tests' consumer
-#                                     scripts and removed in either order
+#                                     installed, used by the tests' consumers
+#                                     and removed in either order
 #
 # The tracked files of the checkout are copied in and run under chroot, as
 # root, with nothing mounted; everything the run writes stays in the suite's
@@ -94,37 +93,41 @@ done'
 
 case "${suite}" in
 bullseye)
-    # The road scripts that need no more than CMake 3.17 (its
-    # CMAKE_CURRENT_FUNCTION_LIST_DIR): the install (install_project.cmake),
-    # the stage install of that build (stage_install.cmake), the consumer
-    # (build_consumer.cmake), with no build type, and the README's examples
-    # (check_readme.cmake). The others are left out: the subproject checks,
-    # with the pkg-config and Meson roads, stop on a failed command with
-    # COMMAND_ERROR_IS_FATAL (3.19); this system has neither pkg-config nor
-    # Meson either.
+    # The roads that CMake 3.18 runs: the library built and installed by
+    # ctest --build-and-test, that build installed twice into a prefix with a
+    # space in its name and moved, the consumer (which checks itself) through
+    # find_package, under old policies, add_subdirectory and FetchContent,
+    # and the README's examples (check_readme.cmake). The pkg-config and
+    # Meson roads are left out: this system has neither.
     in_debian "
         ${versions}
         cd /src
         roads=/src/tests/roads
-        cmake -D GENERATOR=Ninja -D SOURCE_DIR=/src -D BINARY_DIR=/work/build \\
-            -D ROOT=/work/prefix -D CONFIGS=Release -D OPTIONS=-DCMAKE_INSTALL_PREFIX=/work/prefix \\
-            -P \${roads}/install_project.cmake
+        ctest --build-and-test /src /work/build --build-generator Ninja --build-config Release \\
+            --build-options -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/work/prefix \\
+            --test-command cmake --install /work/build
         /work/prefix/bin/veremteszt
-        cmake -D BUILD_DIR=/work/build/Release -D SOURCE_DIR=/src -D BINARY_DIR=/work/stage \\
-            -D CONFIGS=Release -P \${roads}/stage_install.cmake
+        for attempt in 1 2; do cmake --install /work/build --prefix '/work/stage/first prefix'; done
+        mv '/work/stage/first prefix' '/work/stage/moved prefix'
         prefix='/work/stage/moved prefix'
         \"\${prefix}/bin/veremteszt\"
+        if grep -r -l -F -e /work/build -e /src/ --include=*.cmake --include=*.pc \"\${prefix}\"; then
+            echo 'the package files above name the build or the source tree' >&2
+            exit 1
+        fi
         consumer() {
-            echo \"consumer with \$1\"
-            cmake -D GENERATOR=Ninja -D BINARY_DIR=/work/consumer -D \"OPTIONS=\$1\" \\
-                -D LINKED=libverem.a -P \${roads}/build_consumer.cmake
+            echo \"consumer with \$*\"
+            rm -rf /work/consumer
+            ctest --build-and-test \${roads}/consumer /work/consumer --build-generator Ninja \\
+                --build-options -DVEREM_LINKED=libverem.a \"\$@\" \\
+                --test-command ctest --output-on-failure --no-tests=error
         }
         consumer \"-DCMAKE_PREFIX_PATH=\${prefix}\"
-        consumer \"-DCMAKE_PREFIX_PATH=\${prefix};-DVEREM_CMAKE_MINIMUM=3.1\"
+        consumer \"-DCMAKE_PREFIX_PATH=\${prefix}\" -DVEREM_CMAKE_MINIMUM=3.1
         consumer -DVEREM_SOURCE_DIR=/src
-        consumer '-DVEREM_SOURCE_DIR=/src;-DVEREM_FETCH=ON'
+        consumer -DVEREM_SOURCE_DIR=/src -DVEREM_FETCH=ON
         cmake -D GENERATOR=Ninja -D README=/src/README.md -D SOURCE_DIR=/src \\
-            -D BINARY_DIR=/work/readme -D CXX=g++ -D LIBRARY=/work/build/Release/src/libverem.a \\
+            -D BINARY_DIR=/work/readme -D CXX=g++ -D LIBRARY=/work/build/src/libverem.a \\
             \"-DPREFIX=\${prefix}\" -P \${roads}/check_readme.cmake"
     ;;
 trixie)
@@ -147,8 +150,10 @@ trixie)
             tree >/work/before
             roads=/src/tests/roads
             find_package() {
-                cmake -D GENERATOR=Ninja -D BINARY_DIR=/work/consumer \"\$@\" \\
-                    -P \${roads}/build_consumer.cmake
+                rm -rf /work/consumer
+                ctest --build-and-test \${roads}/consumer /work/consumer --build-generator Ninja \\
+                    --build-options \"\$@\" \\
+                    --test-command ctest --output-on-failure --no-tests=error
             }
             installed() {
                 dpkg -i /work/debs/*.deb
@@ -160,11 +165,12 @@ trixie)
                     return 1
                 fi
                 find_package
-                find_package -D OPTIONS=-DVEREM_CMAKE_MINIMUM=3.1
-                find_package -D HEADER_ONLY=ON
-                cmake -D CXX=g++ -D PREFIX=/usr -D BINARY_DIR=/work/consumer-pkg-config \\
+                find_package -DVEREM_CMAKE_MINIMUM=3.1
+                cmake -D CXX=g++ -D PREFIX=/usr -D PROGRAM=/work/consumer-pkg-config/consumer \\
                     -D PC_DIR=/usr/lib/\$(gcc -dumpmachine)/pkgconfig \\
                     -P \${roads}/build_with_pkg_config.cmake
+                /work/consumer-pkg-config/consumer >/work/consumer-pkg-config/output
+                cmp /work/consumer-pkg-config/output \${roads}/consumer/expected_output.txt
             }
             gone() { tree | diff -u /work/before -; }
             echo 'installed, then libverem-dev removed first'

@@ -5,33 +5,61 @@
 # AT_THE_FLOOR times the floor's instructions.
 #
 #   cmake -D SOURCE_DIR=<source> -D BINARY_DIR=<dir> -D VALGRIND=<valgrind>
-#         -D OUTPUT=<file.json> [-D PYTHON=<python3>]
-#         [settings: see tests/roads/nested.cmake] -P count_instructions.cmake
+#         -D OUTPUT=<file.json> [-D PYTHON=<python3>] [-D GENERATOR=<generator>]
+#         [-D MAKE_PROGRAM=<make>] [-D "NESTED_OPTIONS=<-Dx=y;...>"]
+#         -P count_instructions.cmake
 #
 # The project is built and installed below BINARY_DIR, once as a static and
 # once as a shared library, the programs of bench/instructions built against
-# each install, and callgrind's files kept there too.
+# each install, and callgrind's files kept there too; each build is a Release
+# one by GENERATOR (default: Unix Makefiles) with NESTED_OPTIONS (the
+# compiler). The environment's flags and settings do not reach them: the
+# counts are those of the project's own Release build, and a DESTDIR would
+# move the install.
 cmake_minimum_required(VERSION 3.25)
-include(${SOURCE_DIR}/tests/roads/nested.cmake)
+
+if(NOT GENERATOR)
+    set(GENERATOR "Unix Makefiles")
+endif()
+set(build_and_test ${CMAKE_CTEST_COMMAND} --build-and-test)
+set(how --build-generator ${GENERATOR} --build-config Release)
+if(MAKE_PROGRAM)
+    list(APPEND how --build-makeprogram ${MAKE_PROGRAM})
+endif()
+foreach(variable IN ITEMS CXXFLAGS LDFLAGS CPPFLAGS DESTDIR CMAKE_TOOLCHAIN_FILE
+        CMAKE_PREFIX_PATH MAKEFLAGS MFLAGS GNUMAKEFLAGS MAKELEVEL)
+    unset(ENV{${variable}})
+endforeach()
 
 file(REMOVE "${OUTPUT}")
+file(REMOVE_RECURSE "${BINARY_DIR}")
 foreach(kind IN ITEMS static shared)
     set(prefix "${BINARY_DIR}/installed-${kind}")
-    file(REMOVE_RECURSE "${prefix}")
+    set(package "${BINARY_DIR}/package-${kind}")
     if(kind STREQUAL "shared")
         set(shared ON)
-        set(targets TARGET count-linked)
+        set(targets --build-target count-linked)
     else()
         set(shared OFF)
         set(targets "")
     endif()
-    verem_nested_build(SOURCE "${SOURCE_DIR}" BINARY "${BINARY_DIR}/package-${kind}"
-        CONFIG Release INSTALL OPTIONS -DBUILD_TESTING=OFF -DBUILD_SHARED_LIBS=${shared}
-            "-DCMAKE_INSTALL_PREFIX=${prefix}")
-    verem_nested_build(SOURCE "${SOURCE_DIR}/bench/instructions"
-        BINARY "${BINARY_DIR}/consumer-${kind}" CONFIG Release ${targets}
-        OPTIONS "-DCMAKE_PREFIX_PATH=${prefix}" "-DVEREM_SOURCE_DIR=${SOURCE_DIR}"
-            -DCMAKE_CXX_FLAGS_RELEASE=-O2)
+    execute_process(
+        COMMAND ${build_and_test} "${SOURCE_DIR}" "${package}" ${how}
+            --build-options ${NESTED_OPTIONS} -DBUILD_TESTING=OFF -DBUILD_SHARED_LIBS=${shared}
+                "-DCMAKE_INSTALL_PREFIX=${prefix}"
+            --test-command ${CMAKE_COMMAND} --install "${package}" --config Release
+        OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+    if(status EQUAL 0)
+        execute_process(
+            COMMAND ${build_and_test} "${SOURCE_DIR}/bench/instructions"
+                "${BINARY_DIR}/consumer-${kind}" ${how} ${targets}
+                --build-options ${NESTED_OPTIONS} "-DCMAKE_PREFIX_PATH=${prefix}"
+                    "-DVEREM_SOURCE_DIR=${SOURCE_DIR}" -DCMAKE_CXX_FLAGS_RELEASE=-O2
+            OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+    endif()
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the ${kind} build failed (${status}):\n${log}")
+    endif()
 endforeach()
 
 # Each program runs twice, for two numbers of rounds of filling and draining
@@ -41,9 +69,16 @@ endforeach()
 set(json "{}")
 foreach(road IN ITEMS built-in header-only plain-header-only linked shared)
     if(road STREQUAL "shared")
-        verem_built_program("${BINARY_DIR}/consumer-shared" count-linked Release program)
+        set(dir "${BINARY_DIR}/consumer-shared")
+        set(program count-linked)
     else()
-        verem_built_program("${BINARY_DIR}/consumer-static" count-${road} Release program)
+        set(dir "${BINARY_DIR}/consumer-static")
+        set(program count-${road})
+    endif()
+    # Where a single- or a multi-configuration generator puts it.
+    file(GLOB program "${dir}/${program}" "${dir}/Release/${program}")
+    if(NOT program)
+        message(FATAL_ERROR "no ${program} in ${dir}")
     endif()
     string(JSON json SET "${json}" ${road} "{}")
     foreach(stack IN ITEMS floor verem)

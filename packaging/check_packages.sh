@@ -68,6 +68,27 @@ expect_program_output() {
     cmake -D PROGRAM="$1" -D STREAMS=split -P "${tests}/run_program.cmake"
 }
 
+# The tests' consumer, found by find_package with the CMake options given,
+# built by ctest --build-and-test in the folder $1, checks itself.
+expect_cmake_consumer() {
+    local dir=$1
+    shift
+    ctest --build-and-test "${tests}/roads/consumer" "${dir}" --build-generator "Unix Makefiles" \
+        --build-config Release --build-options "$@" \
+        --test-command ctest --output-on-failure --no-tests=error
+}
+
+# The tests' consumer built into $1 by the compiler $2 with pkg-config's
+# flags (build_with_pkg_config.cmake takes the further -D options), run: it
+# must write exactly what it is expected to.
+expect_pkg_config_consumer() {
+    local program=$1 cxx=$2
+    shift 2
+    cmake -D CXX="${cxx}" -D PROGRAM="${program}" "$@" -P "${tests}/roads/build_with_pkg_config.cmake"
+    "${program}" >"${program}.out"
+    cmp "${program}.out" "${tests}/roads/consumer/expected_output.txt"
+}
+
 # PIE, full RELRO, stack canaries, stack probes and a stack that cannot
 # execute, as hardening-check and readelf see them. The program calls memset
 # and memmove only on storage whose size is known at run time, which fortified
@@ -156,13 +177,11 @@ for package in "${packages[@]}"; do
         expect_hardened_elf "${root}/bin/veremteszt"
         expect_runtime_in_readme "${root}/bin/veremteszt"
         echo "${name}: consumer built with clang++, CMAKE_PREFIX_PATH=<root>"
-        cmake -D BINARY_DIR="${work}/consumer" -D CONFIG=Release \
-            -D TARGET_OPTIONS=-DCMAKE_CXX_COMPILER=clang++ -D OPTIONS="-DCMAKE_PREFIX_PATH=${root}" \
-            -P "${tests}/roads/build_consumer.cmake"
+        expect_cmake_consumer "${work}/consumer" -DCMAKE_CXX_COMPILER=clang++ \
+            "-DCMAKE_PREFIX_PATH=${root}"
         echo "${name}: consumer built with g++, PKG_CONFIG_PATH=<root>/lib/pkgconfig"
-        cmake -D CXX=g++ -D PREFIX="${root}" -D PC_DIR="${root}/lib/pkgconfig" \
-            -D BINARY_DIR="${work}/tgz-pkg-config-consumer" \
-            -P "${tests}/roads/build_with_pkg_config.cmake"
+        expect_pkg_config_consumer "${work}/tgz-pkg-config-consumer/consumer" g++ \
+            -D PREFIX="${root}" -D PC_DIR="${root}/lib/pkgconfig"
         ;;
     *.deb)
         # Listed by package and architecture: veremteszt-amd64.deb.txt.
@@ -192,7 +211,7 @@ done
 if [ -d deb ]; then
     expect_program_output "${work}/deb/usr/bin/veremteszt"
     echo "libverem-dev: consumer built with g++ and pkg-config"
-    cmake -D CXX=g++ -D PREFIX="${work}/deb/usr" -D SYSROOT="${work}/deb" \
-        -D BINARY_DIR="${work}/pkg-config-consumer" -P "${tests}/roads/build_with_pkg_config.cmake"
+    expect_pkg_config_consumer "${work}/pkg-config-consumer/consumer" g++ \
+        -D PREFIX="${work}/deb/usr" -D SYSROOT="${work}/deb"
 fi
 echo "${#packages[@]} packages checked"

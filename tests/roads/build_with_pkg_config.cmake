@@ -1,24 +1,27 @@
-# Builds consumer/main.cpp with the compiler alone, taking its flags from the
-# installed verem.pc, and runs it.
+# Builds consumer/main.cpp into PROGRAM with the compiler alone, taking its
+# flags from the installed verem.pc and the user's CXXFLAGS and LDFLAGS from
+# the environment, as a make rule would.
 #
-#   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> [-D PC_DIR=<verem.pc's folder>]
-#         [-D SYSROOT=<dir>] -D BINARY_DIR=<dir> [-D "RUNTIME_DLLS=<file;...>"]
-#         [settings: see nested.cmake] -P build_with_pkg_config.cmake
+#   cmake -D CXX=<compiler> -D PREFIX=<installed prefix> -D PROGRAM=<file to build>
+#         [-D PC_DIR=<verem.pc's folder>] [-D SYSROOT=<dir>] [-D "RUNTIME_DLLS=<file;...>"]
+#         -P build_with_pkg_config.cmake
 #
 # Without PC_DIR, verem.pc is looked for below PREFIX. SYSROOT is the tree
 # that the absolute folders verem.pc names lie in, where it is not this
 # system's (an unpacked package): pkg-config is given the prefix there, as
-# its own sysroot option doubles a folder whose name holds a space. The
-# compiler gets the user's CXXFLAGS and LDFLAGS, as a make rule would;
-# RUNTIME_DLLS are the compiler's runtime DLLs that a Windows program needs
-# beside it.
-cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
+# its own sysroot option doubles a folder whose name holds a space. A Windows
+# program gets beside it the prefix's DLLs and RUNTIME_DLLS, the compiler's
+# runtime DLLs that it needs.
+cmake_minimum_required(VERSION 3.19)
 
 if(PC_DIR)
     set(pc_dir "${PC_DIR}")
 else()
-    verem_pc_dir("${PREFIX}" pc_dir)
+    file(GLOB_RECURSE pc_file "${PREFIX}/verem.pc")
+    if(NOT pc_file)
+        message(FATAL_ERROR "no verem.pc under ${PREFIX}")
+    endif()
+    get_filename_component(pc_dir "${pc_file}" DIRECTORY)
 endif()
 set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
 find_program(PKG_CONFIG pkg-config REQUIRED)
@@ -41,18 +44,14 @@ file(GLOB verem_dll "${PREFIX}/bin/libverem*.dll")
 if(verem_dll AND NOT cflags MATCHES "-DVEREM_SHARED")
     message(FATAL_ERROR "verem.pc gives a user of ${verem_dll} no -DVEREM_SHARED")
 endif()
+file(GLOB prefix_dlls "${PREFIX}/bin/*.dll")
 
-separate_arguments(user_flags UNIX_COMMAND "${CXXFLAGS} ${LDFLAGS}")
-file(REMOVE_RECURSE "${BINARY_DIR}")
-file(MAKE_DIRECTORY "${BINARY_DIR}")
+separate_arguments(user_flags UNIX_COMMAND "$ENV{CXXFLAGS} $ENV{LDFLAGS}")
+get_filename_component(dir "${PROGRAM}" DIRECTORY)
+file(MAKE_DIRECTORY "${dir}")
 execute_process(COMMAND ${CXX} ${user_flags} -std=c++17 -Wall -Wextra -Wpedantic -Werror
-        "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp" ${pc_flags} -o consumer
-    WORKING_DIRECTORY "${BINARY_DIR}" COMMAND_ERROR_IS_FATAL ANY)
-# A shared library is found at run time in the folder above verem.pc's or,
-# on Windows, with the DLLs it needs in the prefix's bin/.
-file(GLOB program "${BINARY_DIR}/consumer" "${BINARY_DIR}/consumer.exe")
-if(RUNTIME_DLLS)
-    file(COPY ${RUNTIME_DLLS} DESTINATION "${BINARY_DIR}")
+        "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp" ${pc_flags} -o "${PROGRAM}"
+    COMMAND_ERROR_IS_FATAL ANY)
+if(prefix_dlls OR RUNTIME_DLLS)
+    file(COPY ${prefix_dlls} ${RUNTIME_DLLS} DESTINATION "${dir}")
 endif()
-get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
-verem_expect_consumer_output("${program}" "${lib_dir};${PREFIX}/bin")

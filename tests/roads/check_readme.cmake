@@ -3,7 +3,8 @@
 #   cmake -D README=<README.md> -D SOURCE_DIR=<source tree> -D BINARY_DIR=<dir>
 #         -D CXX=<compiler> [-D "FLAGS=<flag;...>"] -D LIBRARY=<built library file>
 #         -D "DEFINES=<NAME;...>" [-D "OPTIONS=<flag;...>"] -D PREFIX=<installed prefix>
-#         [-D PREFIX_VARIABLE=<variable>] [settings: see nested.cmake] -P check_readme.cmake
+#         [-D PREFIX_VARIABLE=<variable>] [-D GENERATOR=<generator> [-D MAKE_PROGRAM=<make>]]
+#         [-D "NESTED_OPTIONS=<-Dx=y;...>"] [-D "EMULATOR=<command;...>"] -P check_readme.cmake
 #
 # A ```cpp block that holds "int main(" is a whole program; any other is the
 # body of main(), after #include <utility> and #include "Verem.h". Each is
@@ -12,10 +13,43 @@
 # exit with 0; one marked ```cpp no-compile must fail to compile instead. A
 # ```cmake block is a consumer's CMakeLists.txt: it gets the first whole
 # program as main.cpp and this source tree as third_party/verem, is
-# configured with PREFIX in PREFIX_VARIABLE (default CMAKE_PREFIX_PATH),
-# built, and its program app run. Other blocks are left alone.
+# configured with PREFIX in PREFIX_VARIABLE (default CMAKE_PREFIX_PATH) and
+# NESTED_OPTIONS (the compiler or toolchain file) by ctest --build-and-test
+# with GENERATOR (default: Unix Makefiles, CMake's own), built, and its
+# program app run. Programs run under EMULATOR; a Windows program finds the DLLs it needs beside it,
+# and a Linux one the shared library through LD_LIBRARY_PATH. Other blocks are
+# left alone.
 cmake_minimum_required(VERSION 3.17...3.31)
-include(${CMAKE_CURRENT_LIST_DIR}/nested.cmake)
+
+if(NOT GENERATOR)
+    set(GENERATOR "Unix Makefiles")
+endif()
+set(make_program "")
+if(MAKE_PROGRAM)
+    set(make_program --build-makeprogram "${MAKE_PROGRAM}")
+endif()
+
+# Runs <program> and sets <status> to its exit status, <output> to what it
+# wrote, with the shared libraries in the folders <lib_dirs>.
+function(run_example program lib_dirs output status)
+    set(env "")
+    if(program MATCHES "\\.exe$")
+        get_filename_component(program_dir "${program}" DIRECTORY)
+        foreach(dir IN LISTS lib_dirs)
+            file(GLOB dlls "${dir}/*.dll")
+            if(dlls)
+                file(COPY ${dlls} DESTINATION "${program_dir}")
+            endif()
+        endforeach()
+    elseif(lib_dirs)
+        string(REPLACE ";" ":" path "${lib_dirs}")
+        set(env "LD_LIBRARY_PATH=${path}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${EMULATOR} "${program}"
+        OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE result)
+    set(${output} "${out}" PARENT_SCOPE)
+    set(${status} "${result}" PARENT_SCOPE)
+endfunction()
 
 file(STRINGS "${README}" lines)
 set(blocks "")
@@ -91,12 +125,16 @@ foreach(block IN LISTS blocks)
         file(WRITE "${dir}/main.cpp" "${whole_program}")
         file(MAKE_DIRECTORY "${dir}/third_party")
         file(CREATE_LINK "${SOURCE_DIR}" "${dir}/third_party/verem" SYMBOLIC)
-        verem_nested_build(SOURCE "${dir}" BINARY "${dir}/build" CONFIG Release
-            OPTIONS "-D${PREFIX_VARIABLE}=${PREFIX}" -Werror=dev -Werror=deprecated
-            RESULT status OUTPUT output)
-        if(status EQUAL 0)
-            verem_built_program("${dir}/build" app Release program)
-        endif()
+        execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test "${dir}" "${dir}/build"
+                --build-generator ${GENERATOR} ${make_program} --build-config Release
+                --build-options ${NESTED_OPTIONS} "-D${PREFIX_VARIABLE}=${PREFIX}"
+                    -Werror=dev -Werror=deprecated
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        # Where a single- or a multi-configuration generator puts it: app,
+        # app.exe on Windows, or app.js, which loads app.wasm, with Emscripten.
+        file(GLOB program "${dir}/build/app" "${dir}/build/app.*" "${dir}/build/Release/app"
+            "${dir}/build/Release/app.*")
+        list(FILTER program INCLUDE REGEX "/app(\\.exe|\\.js)?$")
         # A DLL lies in the installed prefix or in the app's own build tree.
         file(GLOB_RECURSE dlls "${dir}/build/*.dll")
         set(lib_dirs "${PREFIX}/bin")
@@ -106,7 +144,7 @@ foreach(block IN LISTS blocks)
         endforeach()
     endif()
     if(status EQUAL 0)
-        verem_run("${program}" "${lib_dirs}" run_output status)
+        run_example("${program}" "${lib_dirs}" run_output status)
         string(APPEND output "${run_output}")
     endif()
     if(NOT status EQUAL 0)
