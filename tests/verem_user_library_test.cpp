@@ -35,9 +35,9 @@ Function* Find(void* plugin, const char* name) {
     if (symbol == nullptr) {
         throw std::runtime_error(dlerror());
     }
-    // POSIX gives functions as objects.
-    return reinterpret_cast<Function*>(
-        symbol);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    // dlsym gives a function's address as an object's, as POSIX allows.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    return reinterpret_cast<Function*>(symbol);
 }
 
 // Loaded once, as a program loads a plugin of its own: what the plugin
