@@ -1,12 +1,6 @@
-// The library's definitions, or, included by Verem.h with VEREM_HEADER_ONLY,
-// inline ones that every translation unit of a program may hold. There the
-// helpers are inline too: an inline function must not call one of internal
-// linkage, which would be another function in each unit. Compiled, they keep
-// internal linkage, as in an unnamed namespace. The guard keeps a unit that
-// compiles this file with VEREM_HEADER_ONLY from defining everything twice.
-// The codes are thrown as bare enumerators by design: each throw is marked
-// NOLINT for the checks that want an exception class, which a user's
-// clang-tidy runs on this file as part of the header in header-only mode.
+// The library's definitions, which Verem.h also includes, as inline ones,
+// with VEREM_HEADER_ONLY. The guard stops this file, so compiled, from
+// including itself again through Verem.h.
 #ifndef VEREM_CPP
 #define VEREM_CPP
 
@@ -16,38 +10,26 @@
 #include <cstddef>
 #include <utility>
 
+// Header-only, every unit of a program may hold these definitions.
 #ifdef VEREM_HEADER_ONLY
 #define VEREM_INLINE inline
-#define VEREM_HELPER inline
 #else
 #define VEREM_INLINE
-#define VEREM_HELPER static
 #endif
 
-namespace verem_detail {
-VEREM_HELPER constexpr int alapMeret = 10;
+// The codes are thrown as bare enumerators by design. Each throw is marked
+// NOLINT: header-only, a user's clang-tidy sees this file.
 
-// The storage's length for a requested capacity, checked before anything is
-// allocated.
-VEREM_HELPER std::size_t tarolasHossza(int meret) {
-    if (meret < 0) {
-        throw Verem::HibasMeret;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
-    }
-    return static_cast<std::size_t>(meret);
-}
-}  // namespace verem_detail
+VEREM_INLINE Verem::Verem() : Verem(10) {}
 
-VEREM_INLINE Verem::Verem() : Verem(verem_detail::alapMeret) {}
+// The storage, allocated here or by a copy, never by push, pop or peek; the
+// size is checked before anything is allocated.
+VEREM_INLINE Verem::Verem(int meret)
+    // NOLINTNEXTLINE(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
+    : _verem(meret >= 0 ? static_cast<std::size_t>(meret) : throw HibasMeret), _teto(-1) {}
 
-// The storage, allocated here or by a copy, never by push, pop or peek.
-VEREM_INLINE Verem::Verem(int meret) : _verem(verem_detail::tarolasHossza(meret)), _teto(-1) {}
-
-// Between equal capacities, self-assignment among them, the elements are
-// copied into the storage at hand: nothing is allocated and nothing can throw.
-// Otherwise the member-wise copy would assign the vector, which some standard
-// libraries empty before they allocate: a failed allocation would leave the
-// old top index over no storage. The copy is made first, then moved in, which
-// cannot throw.
+// The copy is made before the old storage goes, so that a failed allocation
+// leaves the target as it was; between equal capacities nothing is allocated.
 VEREM_INLINE Verem& Verem::operator=(const Verem& masik) {
     if (_verem.size() == masik._verem.size()) {
         if (this != &masik) {
@@ -83,15 +65,15 @@ VEREM_INLINE Verem& Verem::operator=(Verem&& masik) noexcept {
 VEREM_INLINE bool Verem::Ures_e() const { return _teto == -1; }
 
 VEREM_INLINE void Verem::Verembe(int elem) {
-    // The slot the element would take is the end of the storage exactly when
-    // the stack is full; with a capacity of 0 that holds while _teto is -1.
+    // The next slot is the storage's end exactly when the stack is full, at
+    // capacity 0 too.
     const std::int32_t teto = _teto + 1;
     const auto hely = _verem.begin() + teto;
     if (hely == _verem.end()) {
         throw Megtelt;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
     }
-    // The element is stored before _teto: an int store may alias _teto, and
-    // this order spares the caller a reload of it.
+    // Stored before _teto, which an int store may alias: the caller need not
+    // reload it.
     *hely = elem;
     _teto = teto;
 }
@@ -113,6 +95,5 @@ VEREM_INLINE int Verem::Teteje() const {
 }
 
 #undef VEREM_INLINE
-#undef VEREM_HELPER
 
 #endif

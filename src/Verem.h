@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-// Marks the class as the library's interface. Plain sources, a static
-// library and the header-only way (VEREM_HEADER_ONLY, below) need nothing. A
-// shared library is built with VEREM_BUILDING and VEREM_SHARED, its users
-// define VEREM_SHARED (the CMake target and verem.pc do): a DLL then exports
-// the class and its users import it, and a shared ELF library, built with
-// hidden visibility, shows the class alone.
+// The class's linkage: a shared library, built with VEREM_BUILDING, exports
+// it, and its users, given VEREM_SHARED by the CMake target and verem.pc,
+// import it. A shared ELF library, built with hidden visibility, shows the
+// class alone.
 #if defined(VEREM_HEADER_ONLY) && defined(VEREM_SHARED)
 #error "VEREM_HEADER_ONLY and VEREM_SHARED do not mix: use the header alone or the shared library"
 #define VEREM_EXPORT  // the error above is then the only one
@@ -38,29 +36,26 @@
 #error "this verem library is built for WebAssembly's own exceptions: use -fwasm-exceptions"
 #endif
 
-// With g++ and clang++, the codes' type information is visible from any shared
-// library, whatever its default visibility: libc++ tells types apart by its
-// address, and a copy of its own in a user's library built with hidden
-// visibility would let codes pass the program's handlers. Header-only, the
-// class is tagged: a stack handed between a unit that takes it header-only
-// and one that takes the library fails to link, on a name that says
-// header_only, instead of mixing two definitions of the class.
+// libc++ tells types apart by the address of their type information: every
+// ELF module shows the codes', so that a program and its libraries share one.
 #if defined(__GNUC__) && defined(__ELF__)
 #define VEREM_CODES_VISIBLE __attribute__((visibility("default")))
 #else
 #define VEREM_CODES_VISIBLE
 #endif
+// Header-only, the member functions are named apart from the library's, so a
+// program may take both ways: one class, each way with its own definitions.
 #if defined(__GNUC__) && defined(VEREM_HEADER_ONLY)
-#define VEREM_HEADER_ONLY_TAG __attribute__((abi_tag("header_only")))
+#define VEREM_HEADER_ONLY_TAG [[gnu::abi_tag("header_only")]]
 #else
 #define VEREM_HEADER_ONLY_TAG
 #endif
 
 // A last-in, first-out stack of integers whose capacity is fixed when it is
 // made. Misuse is reported by throwing a bare Verem::Hiba value; the class
-// itself never writes to a stream.
-// Not a polymorphic base: the destructor is not virtual.
-class VEREM_EXPORT VEREM_HEADER_ONLY_TAG Verem {
+// itself never writes to a stream. Not a polymorphic base: the destructor is
+// not virtual.
+class VEREM_EXPORT Verem {
 public:
     enum VEREM_CODES_VISIBLE Hiba : std::int32_t {
         UresVerem = 0,   // pop or peek on an empty stack
@@ -68,32 +63,29 @@ public:
         Megtelt = 2      // push onto a full stack
     };
 
-    Verem();                    // capacity 10
-    explicit Verem(int meret);  // throws HibasMeret if meret < 0
+    VEREM_HEADER_ONLY_TAG Verem();                    // capacity 10
+    VEREM_HEADER_ONLY_TAG explicit Verem(int meret);  // throws HibasMeret if meret < 0
 
-    // A copy is an independent stack with storage of its own. A copy
-    // assignment gets its new storage before it lets go of the old: where the
-    // allocator throws, the target is left as it was. A move takes the
-    // storage and leaves the source an empty stack of capacity 0, which
-    // rejects every push and pop with its error code.
+    // A copy is an independent stack with storage of its own; where the
+    // allocator throws, a copy assignment leaves its target as it was. A move
+    // leaves the source an empty stack of capacity 0.
     Verem(const Verem&) = default;
-    Verem& operator=(const Verem& masik);
-    Verem(Verem&& masik) noexcept;
-    Verem& operator=(Verem&& masik) noexcept;
+    VEREM_HEADER_ONLY_TAG Verem& operator=(const Verem& masik);
+    VEREM_HEADER_ONLY_TAG Verem(Verem&& masik) noexcept;
+    VEREM_HEADER_ONLY_TAG Verem& operator=(Verem&& masik) noexcept;
     ~Verem() = default;
 
-    [[nodiscard]] bool Ures_e() const;
-    void Verembe(int elem);            // throws Megtelt when full
-    int Verembol();                    // throws UresVerem when empty
-    [[nodiscard]] int Teteje() const;  // throws UresVerem when empty
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] bool Ures_e() const;
+    VEREM_HEADER_ONLY_TAG void Verembe(int elem);            // throws Megtelt when full
+    VEREM_HEADER_ONLY_TAG int Verembol();                    // throws UresVerem when empty
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] int Teteje() const;  // throws UresVerem when empty
 
 protected:
     std::vector<std::int32_t> _verem;  // its length is the capacity
     std::int32_t _teto;                // index of the top element, -1 if empty
 };
 
-// Header-only: the definitions, inline, in every translation unit that
-// includes this header; no library is linked.
+// Header-only, every unit that includes this header holds the definitions.
 #ifdef VEREM_HEADER_ONLY
 #include "Verem.cpp"  // NOLINT(bugprone-suspicious-include)
 #endif

@@ -25,6 +25,8 @@ void PopEmpty() {
 }
 }  // namespace
 
+// With C names, which a program that loads the library as a plugin looks up.
+extern "C" {
 // The misuses above, made by the library's own stack.
 USER_LIBRARY_API void PushOntoCapacity0InLibrary();
 USER_LIBRARY_API void PopEmptyInLibrary();
@@ -32,5 +34,6 @@ USER_LIBRARY_API void PopEmptyInLibrary();
 // Runs operation, which misuses a stack of the program's, and returns the
 // code the library's handler for Verem::Hiba caught by value.
 USER_LIBRARY_API Verem::Hiba CodeCaughtInLibrary(void (*operation)());
+}
 
 #endif

@@ -135,7 +135,9 @@ TEST_F(VeremStorage, MovesAllocateNothingAndHandOverTheSameSlots) {
 
 // Where the copy's storage cannot be had, the allocator's exception comes out
 // and the target holds what it held, in the room it had, and stays usable; a
-// moved-from target stays an empty stack of capacity 0.
+// moved-from target stays an empty stack of capacity 0. A member-wise copy
+// would fail this: some standard libraries empty a vector before they
+// allocate its new storage, leaving the old top index over no storage.
 TEST_F(VeremStorage, FailedCopyAssignmentLeavesTheTargetAsItWas) {
     InspectableVerem source(5);
     source.Verembe(3);
