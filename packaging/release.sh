@@ -45,7 +45,7 @@ umask 022
 
 cd "${source_dir}"
 shopt -s nullglob
-# Every package preset, as CMakePresets.json lists them.
+# Every package preset, as cmake/presets/packages.json lists them.
 mapfile -t presets < <(cmake --list-presets=package | sed -n 's/^ *"\([^"]*\)".*/\1/p')
 if [ ${#presets[@]} -eq 0 ]; then
     echo "release.sh: cmake --list-presets=package names no package preset" >&2

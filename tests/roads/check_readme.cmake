@@ -16,8 +16,9 @@
 # configured with PREFIX in PREFIX_VARIABLE (default CMAKE_PREFIX_PATH) and
 # NESTED_OPTIONS (the compiler or toolchain file) by ctest --build-and-test
 # with GENERATOR (default: Unix Makefiles, CMake's own), built, and its
-# program app run. Programs run under EMULATOR; a Windows program finds the DLLs it needs beside it,
-# and a Linux one the shared library through LD_LIBRARY_PATH. Other blocks are
+# program app run. Programs run under EMULATOR; a Windows program finds the
+# DLLs it needs beside it, and a Linux one the shared library through
+# LD_LIBRARY_PATH. Other blocks are
 # left alone.
 cmake_minimum_required(VERSION 3.17...3.31)
 
