@@ -8,15 +8,18 @@
 # Branches the compiler adds for exceptions thrown by called code are left
 # out of the figures: they are paths of the standard library, not of the
 # stack.
-# The counts are looked for in this build tree only: below the source root lie
-# other builds, and whatever another check has mounted there meanwhile.
+# The counts are looked for in this build tree only, less the roads' nested
+# builds: gcovr follows links, and the README's examples link the source
+# tree, below which lie other builds and whatever another check has mounted
+# there meanwhile.
 find_program(GCOVR gcovr)
 if(NOT GCOVR)
     message(SEND_ERROR "The coverage report needs gcovr, which is not found "
         "(Debian: apt-get install gcovr).")
 endif()
 set(gcovr ${GCOVR} --root ${PROJECT_SOURCE_DIR} --filter src/
-    --object-directory ${CMAKE_BINARY_DIR} --exclude-throw-branches)
+    --object-directory ${CMAKE_BINARY_DIR} --exclude-throw-branches
+    --exclude-directories ".*/tests/roads/work$")
 add_custom_target(coverage-report
     COMMAND ${gcovr} --txt --print-summary --fail-under-line 100
         ${CMAKE_BINARY_DIR}
