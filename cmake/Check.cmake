@@ -26,30 +26,12 @@ add_test(NAME check.Format
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(check.Format PROPERTIES LABELS check)
 
-# The sources no target of this build compiles: the roads' consumers, the
-# fuzzer (clang++ alone builds it) and those a test hands to the compiler.
-# Each is analysed with the standard and the header's folder.
-set(compiled "")
-set(directories ${PROJECT_SOURCE_DIR})
-while(directories)
-    list(POP_FRONT directories directory)
-    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-    list(APPEND directories ${subdirectories})
-    foreach(target IN LISTS targets)
-        get_target_property(sources ${target} SOURCES)
-        get_target_property(source_dir ${target} SOURCE_DIR)
-        foreach(source IN LISTS sources)
-            get_filename_component(source ${source} ABSOLUTE BASE_DIR ${source_dir})
-            file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
-            list(APPEND compiled ${source})
-        endforeach()
-    endforeach()
-endwhile()
-foreach(file IN LISTS formatted)
-    if(NOT file MATCHES "\\.cpp$" OR file IN_LIST compiled)
-        continue()
-    endif()
+# The sources no target of this build compiles: the roads' consumer, a
+# project of its own, and the fuzzer, which clang++ alone builds. Each is
+# analysed with the standard and the header's folder.
+file(GLOB standalone CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+    ${PROJECT_SOURCE_DIR}/tests/roads/consumer/*.cpp ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
+foreach(file IN LISTS standalone)
     set(flags -std=c++17 -I${PROJECT_SOURCE_DIR}/src)
     if(file MATCHES "^fuzz/")
         list(APPEND flags -fsanitize=fuzzer ${VEREM_SANITIZE_FLAGS})
