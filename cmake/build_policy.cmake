@@ -21,7 +21,7 @@ endif()
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 # Link-time optimisation lets a release program inline the code it is built
-# with. The library gets none: see src/CMakeLists.txt.
+# with.
 include(CheckIPOSupported)
 check_ipo_supported(RESULT verem_ipo_supported LANGUAGES CXX)
 
@@ -78,14 +78,17 @@ function(verem_configure_target target)
     set_target_properties(${target} PROPERTIES
         CXX_EXTENSIONS OFF
         POSITION_INDEPENDENT_CODE ON)
+    # Programs alone: a library holds machine code only, since
+    # link-time-optimisation code is readable by the one compiler version that
+    # wrote it and carries the build's paths and random section names.
     if(verem_ipo_supported AND type STREQUAL "EXECUTABLE")
         set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
     endif()
 endfunction()
 
-# Applies the build policy to one of our test programs, with the warnings a
-# strict user's build may add: the tests hold themselves, and Verem.h and the
-# definitions it brings in header-only, to them.
+# Applies the build policy to one of our test or benchmark programs, with the
+# warnings a strict user's build may add: they hold themselves, and Verem.h
+# and the definitions it brings in header-only, to them.
 function(verem_configure_test target)
     verem_configure_target(${target})
     if(verem_gnu_options)
