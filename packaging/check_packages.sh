@@ -166,7 +166,7 @@ fi
 
 for package in "${packages[@]}"; do
     name=${package##*/}
-    expect_in_readme "${name}"
+    expect_in_readme "${name//$(cached CMAKE_PROJECT_VERSION)/X.Y.Z}"
     case "${name}" in
     *.tar.gz)
         tar -tzf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
@@ -197,7 +197,8 @@ for package in "${packages[@]}"; do
         fi
         ;;
     *.zip)
-        cmake -E tar tf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
+        # Both Windows archives hold the same files.
+        cmake -E tar tf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" windows-mingw.zip
         mkdir zip
         (cd zip && cmake -E tar xf "${package}")
         expect_hardened_pe "${name}" "${work}/$(echo zip/*)/bin/veremteszt.exe"
