@@ -26,8 +26,8 @@ set(how --build-generator ${GENERATOR} --build-config Release)
 if(MAKE_PROGRAM)
     list(APPEND how --build-makeprogram ${MAKE_PROGRAM})
 endif()
-foreach(variable IN ITEMS CXXFLAGS LDFLAGS CPPFLAGS DESTDIR CMAKE_TOOLCHAIN_FILE
-        CMAKE_PREFIX_PATH MAKEFLAGS MFLAGS GNUMAKEFLAGS MAKELEVEL)
+include(${SOURCE_DIR}/cmake/nested_environment.cmake)
+foreach(variable IN LISTS verem_nested_unset ITEMS CXXFLAGS LDFLAGS CPPFLAGS)
     unset(ENV{${variable}})
 endforeach()
 
