@@ -10,8 +10,11 @@
 #
 #   cmake -D DEBIAN_CHANGELOG=<file> -P packaging/changelog.cmake
 #
-# which writes the Debian changelog of the versions released so far.
+# which writes the Debian changelog of the versions released so far. The
+# tests name another changelog and version with -D CHANGELOG=<file> and
+# -D VERSION=<X.Y.Z>.
 get_filename_component(verem_changelog_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(verem_changelog "${verem_changelog_root}/CHANGELOG.md")
 set(verem_maintainer "the verem authors <verem@example.org>")
 
 # Sets <epoch> to <minute> minutes past midnight UTC on <day> (YYYY-MM-DD), in
@@ -54,7 +57,7 @@ endfunction()
 # fails unless <version> has an entry and [Unreleased] holds none.
 function(verem_read_changelog version debian epoch day)
     cmake_parse_arguments(PARSE_ARGV 4 arg "RELEASE" "" "")
-    file(STRINGS "${verem_changelog_root}/CHANGELOG.md" lines)
+    file(STRINGS "${verem_changelog}" lines)
     list(APPEND lines "## [end]")
     set(entries "")
     set(entry "")
@@ -138,17 +141,23 @@ function(verem_release_time changelog_epoch changelog_day epoch day)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    file(STRINGS "${verem_changelog_root}/CMakeLists.txt" project_line
-        REGEX "^project\\(verem VERSION [0-9.]+ ")
-    if(NOT project_line MATCHES "VERSION ([0-9.]+)")
-        message(FATAL_ERROR "CMakeLists.txt has no line \"project(verem VERSION X.Y.Z ...\"")
+    if(CHANGELOG)
+        set(verem_changelog "${CHANGELOG}")
+    endif()
+    if(NOT VERSION)
+        file(STRINGS "${verem_changelog_root}/CMakeLists.txt" project_line
+            REGEX "^project\\(verem VERSION [0-9.]+ ")
+        if(NOT project_line MATCHES "VERSION ([0-9.]+)")
+            message(FATAL_ERROR "CMakeLists.txt has no line \"project(verem VERSION X.Y.Z ...\"")
+        endif()
+        set(VERSION ${CMAKE_MATCH_1})
     endif()
     if(DEBIAN_CHANGELOG)
-        verem_read_changelog(${CMAKE_MATCH_1} debian epoch day)
+        verem_read_changelog(${VERSION} debian epoch day)
         file(WRITE "${DEBIAN_CHANGELOG}" "${debian}")
         return()
     endif()
-    verem_read_changelog(${CMAKE_MATCH_1} debian epoch day RELEASE)
+    verem_read_changelog(${VERSION} debian epoch day RELEASE)
     verem_release_time(${epoch} ${day} epoch day)
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${epoch}")
 endif()
