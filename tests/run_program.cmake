@@ -20,12 +20,11 @@ else()
     set(eol "\n")
 endif()
 
-set(expected_out "Pelvanosz${eol}")
-string(CONCAT expected_err
-    "Kivetel dobas teszt${eol}"
-    "a verem merete nem lehet negativ${eol}"
-    "Ures verembol nem lehet kiveni elemet${eol}"
-    "A verem megtelt${eol}")
+# The program's output, as the README and the manual page show it.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/veremteszt.stdout expected_out)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/veremteszt.stderr expected_err)
+string(REPLACE "\n" "${eol}" expected_out "${expected_out}")
+string(REPLACE "\n" "${eol}" expected_err "${expected_err}")
 
 string(RANDOM LENGTH 12 run)
 set(out_file "${CMAKE_CURRENT_BINARY_DIR}/veremteszt-${run}.out")

@@ -18,8 +18,9 @@
 # with GENERATOR (default: Unix Makefiles, CMake's own), built, and its
 # program app run. Programs run under EMULATOR; a Windows program finds the
 # DLLs it needs beside it, and a Linux one the shared library through
-# LD_LIBRARY_PATH. Other blocks are
-# left alone.
+# LD_LIBRARY_PATH. A ```stdout and a ```stderr block must be the program's
+# output as its tests expect it (tests/veremteszt.stdout and .stderr). Other
+# blocks are left alone.
 cmake_minimum_required(VERSION 3.17...3.31)
 
 if(NOT GENERATOR)
@@ -59,7 +60,7 @@ set(number 0)
 foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
     if(kind STREQUAL "")
-        if(line MATCHES "^```(cpp|cpp no-compile|cmake)$")
+        if(line MATCHES "^```(cpp|cpp no-compile|cmake|stdout|stderr)$")
             string(REPLACE " " "-" kind "${CMAKE_MATCH_1}")
             set(start ${number})
             set(text "")
@@ -80,6 +81,24 @@ if(NOT kind STREQUAL "")
     message(FATAL_ERROR "README.md ends inside a fenced block")
 endif()
 
+set(failures 0)
+# The program's output as the README shows it is what its tests expect.
+foreach(stream IN ITEMS stdout stderr)
+    set(shown "")
+    foreach(block IN LISTS blocks)
+        if(block MATCHES "^${stream}-")
+            set(shown "${text_${block}}")
+            list(REMOVE_ITEM blocks ${block})
+        endif()
+    endforeach()
+    file(READ "${SOURCE_DIR}/tests/veremteszt.${stream}" expected)
+    if(NOT shown STREQUAL expected)
+        message(SEND_ERROR "README.md's ```${stream} block is not tests/veremteszt.${stream}:\n"
+            "${shown}")
+        math(EXPR failures "${failures} + 1")
+    endif()
+endforeach()
+
 set(whole_program "")
 foreach(block IN LISTS blocks)
     if(block MATCHES "^cpp-[0-9]" AND text_${block} MATCHES "int main\\(")
@@ -97,7 +116,6 @@ endif()
 file(REMOVE_RECURSE "${BINARY_DIR}")
 get_filename_component(library_dir "${LIBRARY}" DIRECTORY)
 list(TRANSFORM DEFINES PREPEND -D)
-set(failures 0)
 foreach(block IN LISTS blocks)
     string(REGEX MATCH "[0-9]+$" line "${block}")
     set(dir "${BINARY_DIR}/${block}")
