@@ -54,11 +54,18 @@ endfunction()
 # day, a minute earlier for each later release that day, as Debian wants each
 # entry newer than the one before; <epoch> and <day> to the time and the day
 # of <version>'s entry, or of the newest where it has none. With RELEASE,
-# fails unless <version> has an entry and [Unreleased] holds none.
+# fails unless <version> has an entry and [Unreleased] holds none. Below its
+# first version heading, every line must be one that a Debian changelog
+# takes as it stands: a heading, a bullet or a bullet's line indented by two
+# spaces, of at most 78 columns, which its own indent makes 80.
 function(verem_read_changelog version debian epoch day)
     cmake_parse_arguments(PARSE_ARGV 4 arg "RELEASE" "" "")
-    file(STRINGS "${verem_changelog}" lines)
-    list(APPEND lines "## [end]")
+    file(READ "${verem_changelog}" text)
+    if(NOT text MATCHES "\n$")
+        string(APPEND text "\n")
+    endif()
+    string(APPEND text "## [end]\n")
+    set(number 0)
     set(entries "")
     set(entry "")
     set(section "")
@@ -66,7 +73,19 @@ function(verem_read_changelog version debian epoch day)
     set(previous_day "")
     set(found_epoch "")
     set(found_day "")
-    foreach(line IN LISTS lines)
+    # Line by line, never as a CMake list, which would join a line with an
+    # open bracket or a trailing backslash to the next.
+    while(NOT text STREQUAL "")
+        string(FIND "${text}" "\n" end)
+        string(SUBSTRING "${text}" 0 ${end} line)
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${text}" ${end} -1 text)
+        math(EXPR number "${number} + 1")
+        string(LENGTH "${line}" columns)
+        if(NOT section STREQUAL "" AND columns GREATER 78)
+            message(FATAL_ERROR "CHANGELOG.md line ${number} has ${columns} columns: wrap it "
+                "at 78, so that the Debian changelog's lines keep to 80.")
+        endif()
         if(line MATCHES "^## \\[([^]]*)\\]( - ([0-9]+-[0-9]+-[0-9]+))?")
             if(NOT section_time STREQUAL "")
                 string(APPEND entries "${entry}\n -- ${verem_maintainer}  ${section_time}\n")
@@ -105,10 +124,14 @@ function(verem_read_changelog version debian epoch day)
                     "version released.")
             endif()
             string(APPEND entry "  * ${CMAKE_MATCH_1}\n")
-        elseif(line MATCHES "^  ")
+        elseif(line MATCHES "^  [^ ]")
             string(APPEND entry "  ${line}\n")
+        elseif(NOT section STREQUAL "" AND NOT line STREQUAL "")
+            message(FATAL_ERROR "CHANGELOG.md line ${number} is not a heading, a bullet or a "
+                "bullet's line indented by two spaces, which alone a Debian changelog takes: "
+                "\"${line}\"")
         endif()
-    endforeach()
+    endwhile()
     if(arg_RELEASE AND NOT released)
         message(FATAL_ERROR "CHANGELOG.md has no entry \"## [${version}] - YYYY-MM-DD\" "
             "for version ${version}")
