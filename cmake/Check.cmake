@@ -29,11 +29,12 @@ set_tests_properties(check.Format PROPERTIES LABELS check)
 
 # The sources no target of this build compiles: the roads' consumer, a
 # project of its own, and the fuzzer, which clang++ alone builds. Each is
-# analysed with the standard and the header's folder.
+# analysed with the standard, the header's folder and our warnings, as a
+# compiled one is.
 file(GLOB standalone CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
     ${PROJECT_SOURCE_DIR}/tests/roads/consumer/*.cpp ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
 foreach(file IN LISTS standalone)
-    set(flags -std=c++17 -I${PROJECT_SOURCE_DIR}/src)
+    set(flags -std=c++17 -I${PROJECT_SOURCE_DIR}/src ${verem_warning_options})
     if(file MATCHES "^fuzz/")
         list(APPEND flags -fsanitize=fuzzer ${VEREM_SANITIZE_FLAGS})
     endif()
