@@ -76,8 +76,8 @@ foreach(road IN ITEMS built-in header-only plain-header-only linked shared)
         set(program count-${road})
     endif()
     # Where a single- or a multi-configuration generator puts it.
-    file(GLOB program "${dir}/${program}" "${dir}/Release/${program}")
-    if(NOT program)
+    file(GLOB program_file "${dir}/${program}" "${dir}/Release/${program}")
+    if(NOT program_file)
         message(FATAL_ERROR "no ${program} in ${dir}")
     endif()
     string(JSON json SET "${json}" ${road} "{}")
@@ -87,7 +87,7 @@ foreach(road IN ITEMS built-in header-only plain-header-only linked shared)
             execute_process(
                 COMMAND ${VALGRIND} --tool=callgrind
                     "--callgrind-out-file=${BINARY_DIR}/callgrind.${road}.${stack}.${rounds}"
-                    ${program} ${stack} ${rounds}
+                    ${program_file} ${stack} ${rounds}
                 RESULT_VARIABLE status OUTPUT_VARIABLE operations ERROR_VARIABLE log
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
             if(NOT status EQUAL 0 OR NOT log MATCHES "Collected : ([0-9]+)")

@@ -100,7 +100,7 @@ endfunction()
 # see or instrument that code as part of itself rather than through the library.
 function(verem_build_into target)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/Verem.cpp)
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    verem_usage_requirements(${target} PRIVATE)
 endfunction()
 
 # Sets <out> to the files of the compiler's runtime DLLs named in <names>.

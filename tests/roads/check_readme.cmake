@@ -10,8 +10,7 @@
 # body of main(), after #include <utility> and #include "Verem.h". Each is
 # compiled with the user's FLAGS and the library's DEFINES and OPTIONS (its
 # usage requirements) against LIBRARY with warnings as errors, run, and must
-# exit with 0; one marked ```cpp no-compile must fail to compile instead. A
-# ```cmake block is a consumer's CMakeLists.txt: it gets the first whole
+# exit with 0. A ```cmake block is a consumer's CMakeLists.txt: it gets the first whole
 # program as main.cpp and this source tree as third_party/verem, is
 # configured with PREFIX in PREFIX_VARIABLE (default CMAKE_PREFIX_PATH) and
 # NESTED_OPTIONS (the compiler or toolchain file) by ctest --build-and-test
@@ -60,8 +59,8 @@ set(number 0)
 foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
     if(kind STREQUAL "")
-        if(line MATCHES "^```(cpp|cpp no-compile|cmake|stdout|stderr)$")
-            string(REPLACE " " "-" kind "${CMAKE_MATCH_1}")
+        if(line MATCHES "^```(cpp|cmake|stdout|stderr)$")
+            set(kind "${CMAKE_MATCH_1}")
             set(start ${number})
             set(text "")
         elseif(line MATCHES "^```.")
@@ -130,13 +129,6 @@ foreach(block IN LISTS blocks)
                 ${DEFINES} ${OPTIONS} "-I${SOURCE_DIR}/src" example.cpp "${LIBRARY}" -o example
             WORKING_DIRECTORY "${dir}" RESULT_VARIABLE status
             OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        if(block MATCHES "^cpp-no-compile")
-            if(status EQUAL 0)
-                message(SEND_ERROR "line ${line}: the example compiled; it is marked no-compile")
-                math(EXPR failures "${failures} + 1")
-            endif()
-            continue()
-        endif()
         file(GLOB program "${dir}/example" "${dir}/example.exe")
         set(lib_dirs "${library_dir}")
     else()
