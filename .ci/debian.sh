@@ -65,7 +65,8 @@ if [ ! -e "${root}/.complete" ]; then
             echo "!!! SKIPPED: Debian ${suite} can no longer be fetched from debootstrap's default mirror:"
             grep 'Failed getting release file' "${log}" | sed 's/^/!!!   /'
             echo "!!!"
-            exit 0
+            # .ci/run's table shows the step as skipped, not passed.
+            exit 77
         fi
         tail -n 30 "${log}" >&2
         exit 1
