@@ -10,8 +10,8 @@
 # body of main(), after #include <utility> and #include "Verem.h". Each is
 # compiled with the user's FLAGS and the library's DEFINES and OPTIONS (its
 # usage requirements) against LIBRARY with warnings as errors, run, and must
-# exit with 0. A ```cmake block is a consumer's CMakeLists.txt: it gets the first whole
-# program as main.cpp and this source tree as third_party/verem, is
+# exit with 0. A ```cmake block is a consumer's CMakeLists.txt: it gets the
+# first whole program as main.cpp and this source tree as third_party/verem, is
 # configured with PREFIX in PREFIX_VARIABLE (default CMAKE_PREFIX_PATH) and
 # NESTED_OPTIONS (the compiler or toolchain file) by ctest --build-and-test
 # with GENERATOR (default: Unix Makefiles, CMake's own), built, and its
