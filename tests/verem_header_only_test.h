@@ -4,8 +4,9 @@
 #include "Verem.h"
 
 // The stack's operations as one translation unit of the header-only test
-// compiles them: each unit holds inline definitions of its own, and the
-// program must link and behave the same through either.
+// compiles them: both units compile the inline definitions, of which the
+// linker keeps one each, so the program must link with no duplicate and
+// behave the same whichever unit calls.
 struct StackOperations {
     const char* unit;
     Verem (*make)(int meret);

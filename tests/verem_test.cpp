@@ -269,7 +269,7 @@ const std::array kRoutes{
           [](InspectableVerem& source, Stage& stage) -> InspectableVerem& {
               stage.grown.reserve(1);
               stage.grown.push_back(std::move(source));
-              while (stage.grown.size() < 5) {  // two reallocations
+              while (stage.grown.size() < 5) {  // three reallocations, where it doubles
                   stage.grown.emplace_back(1);
               }
               return stage.grown.front();

@@ -17,9 +17,11 @@
 # with GENERATOR (default: Unix Makefiles, CMake's own), built, and its
 # program app run. Programs run under EMULATOR; a Windows program finds the
 # DLLs it needs beside it, and a Linux one the shared library through
-# LD_LIBRARY_PATH. A ```stdout and a ```stderr block must be the program's
-# output as its tests expect it (tests/veremteszt.stdout and .stderr). Other
-# blocks are left alone.
+# LD_LIBRARY_PATH. An ```output block after a ```cpp block is what that
+# example must print, and so must the app of every ```cmake block where it
+# follows the first whole program. A ```stdout and a ```stderr block must be
+# the program's output as its tests expect it (tests/veremteszt.stdout and
+# .stderr). Other blocks are left alone.
 cmake_minimum_required(VERSION 3.17...3.31)
 
 if(NOT GENERATOR)
@@ -60,6 +62,7 @@ if(NOT readme MATCHES "\n$")
 endif()
 set(blocks "")
 set(kind "")
+set(last_cpp "")
 set(number 0)
 while(NOT readme STREQUAL "")
     string(FIND "${readme}" "\n" end)
@@ -68,7 +71,7 @@ while(NOT readme STREQUAL "")
     string(SUBSTRING "${readme}" ${end} -1 readme)
     math(EXPR number "${number} + 1")
     if(kind STREQUAL "")
-        if(line MATCHES "^```(cpp|cmake|stdout|stderr)$")
+        if(line MATCHES "^```(cpp|cmake|stdout|stderr|output)$")
             set(kind "${CMAKE_MATCH_1}")
             set(start ${number})
             set(text "")
@@ -76,9 +79,16 @@ while(NOT readme STREQUAL "")
             set(kind other)
         endif()
     elseif(line STREQUAL "```")
-        if(NOT kind STREQUAL "other")
+        if(kind STREQUAL "output" AND last_cpp)
+            set(expected_${last_cpp} "${text}")
+        elseif(kind STREQUAL "output")
+            message(FATAL_ERROR "README.md line ${start}: an output block with no cpp block before it")
+        elseif(NOT kind STREQUAL "other")
             list(APPEND blocks "${kind}-${start}")
             set(text_${kind}-${start} "${text}")
+            if(kind STREQUAL "cpp")
+                set(last_cpp "${kind}-${start}")
+            endif()
         endif()
         set(kind "")
     else()
@@ -116,6 +126,7 @@ set(whole_program "")
 foreach(block IN LISTS blocks)
     if(block MATCHES "^cpp-[0-9]" AND text_${block} MATCHES "int main\\(")
         set(whole_program "${text_${block}}")
+        set(whole_program_block ${block})
         break()
     endif()
 endforeach()
@@ -172,8 +183,20 @@ foreach(block IN LISTS blocks)
         run_example("${program}" "${lib_dirs}" run_output status)
         string(APPEND output "${run_output}")
     endif()
+    # A cmake example's app is the first whole program, and prints what it
+    # prints.
+    set(expected_block ${block})
+    if(block MATCHES "^cmake")
+        set(expected_block ${whole_program_block})
+    endif()
+    string(REPLACE "\r\n" "\n" run_output "${run_output}")
     if(NOT status EQUAL 0)
         message(SEND_ERROR "line ${line}: the example failed (${status}):\n${output}")
+        math(EXPR failures "${failures} + 1")
+    elseif(DEFINED expected_${expected_block}
+           AND NOT run_output STREQUAL expected_${expected_block})
+        message(SEND_ERROR "line ${line}: the example printed\n${run_output}"
+            "not its output block\n${expected_${expected_block}}")
         math(EXPR failures "${failures} + 1")
     endif()
 endforeach()
