@@ -14,6 +14,7 @@
 # tests name another changelog and version with -D CHANGELOG=<file> and
 # -D VERSION=<X.Y.Z>.
 get_filename_component(verem_changelog_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+include(${verem_changelog_root}/cmake/lines.cmake)
 set(verem_changelog "${verem_changelog_root}/CHANGELOG.md")
 set(verem_maintainer "the verem authors <verem@example.org>")
 
@@ -60,26 +61,19 @@ endfunction()
 # spaces, of at most 78 columns, which its own indent makes 80.
 function(verem_read_changelog version debian epoch day)
     cmake_parse_arguments(PARSE_ARGV 4 arg "RELEASE" "" "")
-    file(READ "${verem_changelog}" text)
-    if(NOT text MATCHES "\n$")
-        string(APPEND text "\n")
-    endif()
+    verem_read_text("${verem_changelog}" text)
     string(APPEND text "## [end]\n")
     set(number 0)
     set(entries "")
     set(entry "")
     set(section "")
     set(section_time "")
+    set(subsection "")
     set(previous_day "")
     set(found_epoch "")
     set(found_day "")
-    # Line by line, never as a CMake list, which would join a line with an
-    # open bracket or a trailing backslash to the next.
     while(NOT text STREQUAL "")
-        string(FIND "${text}" "\n" end)
-        string(SUBSTRING "${text}" 0 ${end} line)
-        math(EXPR end "${end} + 1")
-        string(SUBSTRING "${text}" ${end} -1 text)
+        verem_take_line(text line)
         math(EXPR number "${number} + 1")
         string(LENGTH "${line}" columns)
         if(NOT section STREQUAL "" AND columns GREATER 78)

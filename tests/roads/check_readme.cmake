@@ -18,8 +18,8 @@
 # program app run. Programs run under EMULATOR; a Windows program finds the
 # DLLs it needs beside it, and a Linux one the shared library through
 # LD_LIBRARY_PATH. An ```output block after a ```cpp block is what that
-# example must print, and so must the app of every ```cmake block where it
-# follows the first whole program. A ```stdout and a ```stderr block must be
+# example must print; the app of every ```cmake block, which is the first
+# whole program, must print that program's. A ```stdout and a ```stderr block must be
 # the program's output as its tests expect it (tests/veremteszt.stdout and
 # .stderr). Other blocks are left alone.
 cmake_minimum_required(VERSION 3.17...3.31)
@@ -54,21 +54,14 @@ function(run_example program lib_dirs output status)
     set(${status} "${result}" PARENT_SCOPE)
 endfunction()
 
-# Line by line, never as a CMake list, which would join a line with an open
-# bracket or a trailing backslash to the next.
-file(READ "${README}" readme)
-if(NOT readme MATCHES "\n$")
-    string(APPEND readme "\n")
-endif()
+include(${SOURCE_DIR}/cmake/lines.cmake)
+verem_read_text("${README}" readme)
 set(blocks "")
 set(kind "")
 set(last_cpp "")
 set(number 0)
 while(NOT readme STREQUAL "")
-    string(FIND "${readme}" "\n" end)
-    string(SUBSTRING "${readme}" 0 ${end} line)
-    math(EXPR end "${end} + 1")
-    string(SUBSTRING "${readme}" ${end} -1 readme)
+    verem_take_line(readme line)
     math(EXPR number "${number} + 1")
     if(kind STREQUAL "")
         if(line MATCHES "^```(cpp|cmake|stdout|stderr|output)$")
