@@ -20,7 +20,7 @@ source_dir=$(dirname "${here}")
 missing=()
 while read -r package command; do
     command -v "${command}" >/dev/null 2>&1 || missing+=("${command} (Debian package ${package})")
-done < <(awk '!/^#/ && NF > 1 { print $1, $2 }' "${source_dir}/.ci/debian-packages.txt")
+done < <(awk '!/^#/ && NF && $2 != "-" { print $1, $2 }' "${source_dir}/.ci/debian-packages.txt")
 if [ ${#missing[@]} -ne 0 ]; then
     printf 'release.sh: missing %s\n' "${missing[@]}" >&2
     exit 1
