@@ -1,4 +1,4 @@
-# coverage-clear: removes the counts an earlier run left (gcovr's --delete),
+# coverage-clear: removes the counts an earlier run left in this build tree,
 # before the build (the check workflow's step): the report then counts this
 # run alone, and the test programs that the build runs to list their tests
 # meet no counts of an older build of theirs.
@@ -27,7 +27,5 @@ add_custom_target(coverage-report
     USES_TERMINAL
     VERBATIM)
 add_custom_target(coverage-clear
-    COMMAND ${gcovr} --delete --txt ${CMAKE_BINARY_DIR}/coverage-before-clearing.txt
-        ${CMAKE_BINARY_DIR}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMAND find ${CMAKE_BINARY_DIR} -name *.gcda -delete
     VERBATIM)

@@ -12,7 +12,7 @@
 # its own sysroot option doubles a folder whose name holds a space. A Windows
 # program gets beside it the prefix's DLLs and RUNTIME_DLLS, the compiler's
 # runtime DLLs that it needs.
-cmake_minimum_required(VERSION 3.19)
+cmake_minimum_required(VERSION 3.25)
 
 if(PC_DIR)
     set(pc_dir "${PC_DIR}")

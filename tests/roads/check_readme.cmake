@@ -22,7 +22,7 @@
 # whole program, must print that program's. A ```stdout and a ```stderr block must be
 # the program's output as its tests expect it (tests/veremteszt.stdout and
 # .stderr). Other blocks are left alone.
-cmake_minimum_required(VERSION 3.17...3.31)
+cmake_minimum_required(VERSION 3.18...3.31)
 
 if(NOT GENERATOR)
     set(GENERATOR "Unix Makefiles")
