@@ -20,7 +20,7 @@ constexpr int kCapacity = 1024;
 template <typename Stack>
 void Run(long rounds) {
     Stack stack(kCapacity);
-    benchmark::DoNotOptimize(stack);  // kept in memory, as in the benchmark
+    stacks::Opaque(stack);  // kept in memory, as in the benchmark
     for (long round = 0; round < rounds; ++round) {
         stacks::Fill(stack, kCapacity);
         stacks::Drain(stack, kCapacity);

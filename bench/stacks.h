@@ -3,8 +3,6 @@
 #ifndef VEREM_BENCH_STACKS_H
 #define VEREM_BENCH_STACKS_H
 
-#include <benchmark/benchmark.h>
-
 #include <cstddef>
 #include <deque>
 #include <stack>
@@ -14,6 +12,24 @@
 #include "Verem.h"
 
 namespace stacks {
+
+// The compiler must take the value as read and rewritten here, and memory as
+// touched. The same barrier as Google Benchmark's DoNotOptimize on g++ and
+// clang++, so the instruction count builds without it and counts the code the
+// benchmark times: g++ may keep a small trivially copyable value in a
+// register, anything else in memory; clang++ picks either.
+template <typename T>
+void Opaque(T& value) {
+#if defined(__clang__)
+    asm volatile("" : "+r,m"(value) : : "memory");
+#else
+    if constexpr (std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(T*)) {
+        asm volatile("" : "+m,r"(value) : : "memory");
+    } else {
+        asm volatile("" : "+m"(value) : : "memory");
+    }
+#endif
+}
 
 class VeremAdapter {
 public:
@@ -112,12 +128,12 @@ void Fill(Stack& stack, int capacity) {
 
 template <typename Stack>
 void Drain(Stack& stack, int capacity) {
-    // A running sum needs every element read; DoNotOptimize on each value
-    // alone lets the compiler skip the load.
+    // A running sum needs every element read; a barrier on each value alone
+    // lets the compiler skip the load.
     int sum = 0;
     for (int i = 0; i < capacity; ++i) {
         sum += stack.Pop();
-        benchmark::DoNotOptimize(sum);
+        Opaque(sum);
     }
 }
 

@@ -1,10 +1,13 @@
 # The ABI check's own test: a copy of the project, built as the abi preset
-# builds it, has each change below planted in its Verem.h and Verem.cpp in
-# turn, and the check must give the verdict the change calls for. The copy
-# as it is must keep the baseline's ABI.
+# builds it, has the library's sources replaced by those the baseline was
+# dumped from (BASELINE_SOURCES, written with the baseline by abi-baseline),
+# then each change below planted in their Verem.h and Verem.cpp in turn, and
+# the check must give the verdict the change calls for. The baseline's
+# sources as they are must keep the baseline's ABI. So the test judges the
+# same changes whatever the working tree has added since the release.
 #
-#   cmake -D SOURCE_DIR=<the project> -D WORK_DIR=<folder to build the copy in>
-#         -P test_check_abi.cmake
+#   cmake -D SOURCE_DIR=<the project> -D BASELINE_SOURCES=<folder>
+#         -D WORK_DIR=<folder to build the copy in> -P test_check_abi.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(copy ${WORK_DIR}/verem)
@@ -15,12 +18,12 @@ file(MAKE_DIRECTORY ${copy}/packaging)
 file(COPY ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/CMakePresets.json ${SOURCE_DIR}/cmake
     ${SOURCE_DIR}/src DESTINATION ${copy})
 file(COPY ${SOURCE_DIR}/packaging/libverem.abi DESTINATION ${copy}/packaging)
+foreach(file IN ITEMS Verem.h Verem.cpp)
+    file(READ ${BASELINE_SOURCES}/${file} original_${file})
+    file(WRITE ${copy}/src/${file} "${original_${file}}")
+endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} --preset abi -D VEREM_INSTALL=OFF
     WORKING_DIRECTORY ${copy} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-
-foreach(file IN ITEMS Verem.h Verem.cpp)
-    file(READ ${SOURCE_DIR}/src/${file} original_${file})
-endforeach()
 
 # The check's verdicts, as check_abi.cmake words them.
 set(verdict_same "is the baseline's")
@@ -46,7 +49,7 @@ function(check_abi_of name verdict)
             string(FIND "${planted_${file}}" "${text}" first)
             string(FIND "${planted_${file}}" "${text}" final REVERSE)
             if(first EQUAL -1 OR NOT first EQUAL final)
-                message(FATAL_ERROR "${name}: src/${file} must hold \"${text}\" exactly once")
+                message(FATAL_ERROR "${name}: ${file} must hold \"${text}\" exactly once")
             endif()
             string(REPLACE "${text}" "${ARGV${replacement_index}}" planted_${file}
                 "${planted_${file}}")
@@ -87,7 +90,7 @@ function(check_abi_of name verdict)
     message(STATUS "${name}: ${verdict_${verdict}}")
 endfunction()
 
-check_abi_of("The sources as they are" same)
+check_abi_of("The baseline's sources as they are" same)
 check_abi_of("A member widened into the padding" breaks
     Verem.h [[std::int32_t _teto;]] [[std::int64_t _teto;]])
 check_abi_of("The members swapped" breaks

@@ -1,0 +1,93 @@
+#ifndef VEREM_H
+#define VEREM_H
+
+#include <cstdint>
+#include <vector>
+
+// The class's linkage: a shared library, built with VEREM_BUILDING, exports
+// it, and its users, given VEREM_SHARED by the CMake target and verem.pc,
+// import it. A shared ELF library, built with hidden visibility, shows the
+// class alone.
+#if defined(VEREM_HEADER_ONLY) && defined(VEREM_SHARED)
+#error "VEREM_HEADER_ONLY and VEREM_SHARED do not mix: use the header alone or the shared library"
+#define VEREM_EXPORT  // the error above is then the only one
+#elif defined(VEREM_SHARED) && (defined(_WIN32) || defined(__CYGWIN__))
+#ifdef VEREM_BUILDING
+#define VEREM_EXPORT __declspec(dllexport)
+#else
+#define VEREM_EXPORT __declspec(dllimport)
+#endif
+#elif defined(VEREM_SHARED) && defined(__GNUC__)
+#define VEREM_EXPORT __attribute__((visibility("default")))
+#else
+#define VEREM_EXPORT
+#endif
+
+// Every error is reported by a throw, so a build without exceptions could
+// not report one. Emscripten's two kinds of exceptions, JavaScript-based and
+// WebAssembly's own (-fwasm-exceptions), do not mix in one program: a library
+// built for one (VEREM_JS_EXCEPTIONS or VEREM_WASM_EXCEPTIONS, set by its
+// targets) refuses code built for the other. _CPPUNWIND is MSVC's name.
+#if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
+#error "Verem reports errors by throwing Verem::Hiba: compile with exceptions on (-fexceptions)"
+#elif defined(VEREM_JS_EXCEPTIONS) && defined(__wasm_exception_handling__)
+#error "this verem library is built for Emscripten's JavaScript-based exceptions: use -fexceptions"
+#elif defined(VEREM_WASM_EXCEPTIONS) && !defined(__wasm_exception_handling__)
+#error "this verem library is built for WebAssembly's own exceptions: use -fwasm-exceptions"
+#endif
+
+// libc++ tells types apart by the address of their type information: every
+// ELF module shows the codes', so that a program and its libraries share one.
+#if defined(__GNUC__) && defined(__ELF__)
+#define VEREM_CODES_VISIBLE __attribute__((visibility("default")))
+#else
+#define VEREM_CODES_VISIBLE
+#endif
+// Header-only, the member functions are named apart from the library's, so a
+// program may take both ways: one class, each way with its own definitions.
+#if defined(__GNUC__) && defined(VEREM_HEADER_ONLY)
+#define VEREM_HEADER_ONLY_TAG [[gnu::abi_tag("header_only")]]
+#else
+#define VEREM_HEADER_ONLY_TAG
+#endif
+
+// A last-in, first-out stack of integers whose capacity is fixed when it is
+// made. Misuse is reported by throwing a bare Verem::Hiba value; the class
+// itself never writes to a stream. Not a polymorphic base: the destructor is
+// not virtual.
+class VEREM_EXPORT Verem {
+public:
+    enum VEREM_CODES_VISIBLE Hiba : std::int32_t {
+        UresVerem = 0,   // pop or peek on an empty stack
+        HibasMeret = 1,  // negative capacity requested
+        Megtelt = 2      // push onto a full stack
+    };
+
+    VEREM_HEADER_ONLY_TAG Verem();                    // capacity 10
+    VEREM_HEADER_ONLY_TAG explicit Verem(int meret);  // throws HibasMeret if meret < 0
+
+    // A copy is an independent stack with storage of its own; where the
+    // allocator throws, a copy assignment leaves its target as it was. A move
+    // leaves the source an empty stack of capacity 0.
+    Verem(const Verem&) = default;
+    VEREM_HEADER_ONLY_TAG Verem& operator=(const Verem& masik);
+    VEREM_HEADER_ONLY_TAG Verem(Verem&& masik) noexcept;
+    VEREM_HEADER_ONLY_TAG Verem& operator=(Verem&& masik) noexcept;
+    ~Verem() = default;
+
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] bool Ures_e() const;
+    VEREM_HEADER_ONLY_TAG void Verembe(int elem);            // throws Megtelt when full
+    VEREM_HEADER_ONLY_TAG int Verembol();                    // throws UresVerem when empty
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] int Teteje() const;  // throws UresVerem when empty
+
+protected:
+    std::vector<std::int32_t> _verem;  // its length is the capacity
+    std::int32_t _teto;                // index of the top element, -1 if empty
+};
+
+// Header-only, every unit that includes this header holds the definitions.
+#ifdef VEREM_HEADER_ONLY
+#include "Verem.cpp"  // NOLINT(bugprone-suspicious-include)
+#endif
+
+#endif
