@@ -6,9 +6,12 @@
 #include <vector>
 
 // The version, in this one place: CMake's project() reads it from here.
+// Macros, so that a program can test them with #if.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #define VEREM_VERSION_MAJOR 1
 #define VEREM_VERSION_MINOR 6
 #define VEREM_VERSION_PATCH 1
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 // The class's linkage: a shared library, built with VEREM_BUILDING, exports
 // it, and its users, given VEREM_SHARED by the CMake target and verem.pc,
@@ -60,8 +63,8 @@
 // The operations take and give int, the storage holds std::int32_t: each
 // value and capacity passes between them unchanged only where the two have
 // one range.
-static_assert(std::numeric_limits<int>::min() == std::numeric_limits<std::int32_t>::min() &&
-                  std::numeric_limits<int>::max() == std::numeric_limits<std::int32_t>::max(),
+static_assert(std::numeric_limits<int>::digits == 31 &&
+                  std::numeric_limits<int>::min() == INT32_MIN,
               "Verem needs an int of exactly 32 bits");
 
 // A last-in, first-out stack of integers whose capacity is fixed when it is
