@@ -6,7 +6,7 @@
 // of one byte each. The low four bits, taken modulo 10, pick the operation;
 // bits 4-5 and 6-7, each taken modulo 3, pick the stacks a and b:
 //   0 push onto a (followed by a little-endian 32-bit value), 1 pop a,
-//   2 peek a, 3 emptiness test of a,
+//   2 peek a, 3 the questions to a (empty, full, count, capacity),
 //   4 make a new stack in a: with Verem() where b is a, else with the
 //   32-bit capacity that follows,
 //   5 copy-construct b from a, 6 move-construct b from a (b is taken as the
@@ -178,6 +178,9 @@ public:
                 break;
             case 3:
                 Check(verem.Ures_e() == model.elements.empty());
+                Check(verem.Tele_e() == model.Full());
+                Check(verem.Elemszam() == static_cast<int>(model.elements.size()));
+                Check(verem.Meret() == static_cast<int>(model.capacity));
                 break;
             case 5:
                 target.verem.emplace(verem);

@@ -65,7 +65,15 @@ VEREM_INLINE Verem& Verem::operator=(Verem&& masik) noexcept {
     return *this;
 }
 
-VEREM_INLINE bool Verem::Ures_e() const { return _teto == -1; }
+VEREM_INLINE bool Verem::Ures_e() const noexcept { return _teto == -1; }
+
+// Full as Verembe counts it: the next slot would be the storage's end.
+VEREM_INLINE bool Verem::Tele_e() const noexcept { return Elemszam() == Meret(); }
+
+VEREM_INLINE int Verem::Elemszam() const noexcept { return _teto + 1; }
+
+// The length of the storage, which was an int when it was made.
+VEREM_INLINE int Verem::Meret() const noexcept { return static_cast<int>(_verem.size()); }
 
 VEREM_INLINE void Verem::Verembe(int elem) {
     // The next slot is the storage's end exactly when the stack is full, at

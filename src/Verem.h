@@ -2,7 +2,16 @@
 #define VEREM_H
 
 #include <cstdint>
+#include <limits>
 #include <vector>
+
+// The version, in this one place: CMake's project() reads it from here.
+// Macros, so that a program can test them with #if.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
+#define VEREM_VERSION_MAJOR 1
+#define VEREM_VERSION_MINOR 6
+#define VEREM_VERSION_PATCH 1
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 // The class's linkage: a shared library, built with VEREM_BUILDING, exports
 // it, and its users, given VEREM_SHARED by the CMake target and verem.pc,
@@ -56,6 +65,13 @@
 #define VEREM_HEADER_ONLY_TAG
 #endif
 
+// The operations take and give int, the storage holds std::int32_t: each
+// value and capacity passes between them unchanged only where the two have
+// one range.
+static_assert(std::numeric_limits<int>::digits == 31 &&
+                  std::numeric_limits<int>::min() == INT32_MIN,
+              "Verem needs an int of exactly 32 bits");
+
 // A last-in, first-out stack of integers whose capacity is fixed when it is
 // made. Misuse is reported by throwing a bare Verem::Hiba value; the class
 // itself never writes to a stream. Not a polymorphic base: the destructor is
@@ -83,7 +99,14 @@ public:
     VEREM_HEADER_ONLY_TAG Verem& operator=(Verem&& masik) noexcept;
     ~Verem() = default;
 
-    VEREM_HEADER_ONLY_TAG [[nodiscard]] bool Ures_e() const;
+    // Questions that never throw, so that a caller can ask before it pushes
+    // or pops: Tele_e is true exactly when Verembe would throw Megtelt (at
+    // capacity 0 always), Elemszam counts the stored elements and Meret is
+    // the capacity (0 once moved from).
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] bool Ures_e() const noexcept;
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] bool Tele_e() const noexcept;
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] int Elemszam() const noexcept;
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] int Meret() const noexcept;
     VEREM_HEADER_ONLY_TAG void Verembe(int elem);            // throws Megtelt when full
     VEREM_HEADER_ONLY_TAG int Verembol();                    // throws UresVerem when empty
     VEREM_HEADER_ONLY_TAG [[nodiscard]] int Teteje() const;  // throws UresVerem when empty

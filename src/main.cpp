@@ -55,7 +55,8 @@ bool VeremTeszt() {
 }  // namespace
 
 int main() {
-    // endl flushes, so the title precedes the report on a shared terminal.
+    // endl flushes the title, so that a write of it that fails shows in the
+    // stream's state, read on the next line.
     std::cout << "Pelvanosz" << std::endl;
     const bool cimKiirva = static_cast<bool>(std::cout);
     const bool jelentesKiirva = VeremTeszt();

@@ -22,14 +22,20 @@ TEST_P(HeaderOnlyVerem, PushesPopsAndThrowsItsCodes) {
     EXPECT_EQ(CodeThrownBy([&] { ops.make(-1); }), Verem::HibasMeret);
     Verem verem = ops.make(2);
     EXPECT_TRUE(ops.empty(verem));
+    EXPECT_EQ(ops.capacity(verem), 2);
     ops.push(verem, 4);
+    EXPECT_FALSE(ops.full(verem));
     ops.push(verem, -7);
+    EXPECT_TRUE(ops.full(verem));
     EXPECT_EQ(CodeThrownBy([&] { ops.push(verem, 9); }), Verem::Megtelt);
     EXPECT_FALSE(ops.empty(verem));
+    EXPECT_EQ(ops.count(verem), 2);
     EXPECT_EQ(ops.peek(verem), -7);
     EXPECT_EQ(ops.pop(verem), -7);
     EXPECT_EQ(ops.pop(verem), 4);
     EXPECT_TRUE(ops.empty(verem));
+    EXPECT_FALSE(ops.full(verem));
+    EXPECT_EQ(ops.count(verem), 0);
     EXPECT_EQ(CodeThrownBy([&] { ops.pop(verem); }), Verem::UresVerem);
     EXPECT_EQ(CodeThrownBy([&] { ops.peek(verem); }), Verem::UresVerem);
 }

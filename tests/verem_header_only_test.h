@@ -14,6 +14,9 @@ struct StackOperations {
     int (*pop)(Verem& verem);
     int (*peek)(const Verem& verem);
     bool (*empty)(const Verem& verem);
+    bool (*full)(const Verem& verem);
+    int (*count)(const Verem& verem);
+    int (*capacity)(const Verem& verem);
 };
 
 // The operations as the unit that includes this header compiles them: of
@@ -26,7 +29,10 @@ StackOperations OperationsCompiledHere(const char* unit) {
             [](Verem& verem, int elem) { verem.Verembe(elem); },
             [](Verem& verem) { return verem.Verembol(); },
             [](const Verem& verem) { return verem.Teteje(); },
-            [](const Verem& verem) { return verem.Ures_e(); }};
+            [](const Verem& verem) { return verem.Ures_e(); },
+            [](const Verem& verem) { return verem.Tele_e(); },
+            [](const Verem& verem) { return verem.Elemszam(); },
+            [](const Verem& verem) { return verem.Meret(); }};
 }
 }  // namespace
 

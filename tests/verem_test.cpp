@@ -23,6 +23,11 @@ static_assert(std::is_same_v<std::underlying_type_t<Verem::Hiba>, std::int32_t>)
 // Containers move their elements only through moves that cannot throw.
 static_assert(std::is_nothrow_move_constructible_v<Verem>);
 static_assert(std::is_nothrow_move_assignable_v<Verem>);
+// A caller asks before it pushes or pops, with no handler.
+static_assert(noexcept(std::declval<const Verem&>().Ures_e()) && noexcept(
+    std::declval<const Verem&>()
+        .Tele_e()) && noexcept(std::declval<const Verem&>()
+                                   .Elemszam()) && noexcept(std::declval<const Verem&>().Meret()));
 
 namespace {
 
@@ -41,8 +46,20 @@ public:
     }
 };
 
-// Distinct values spanning negative, zero and positive.
-int ValueAt(int index, int capacity) { return index - capacity / 2; }
+// Distinct odd values spanning negative and positive. Fresh storage holds 0,
+// as the memory just outside it often does: a read of the wrong slot shows,
+// at capacity 1 too.
+int ValueAt(int index, int capacity) { return 2 * (index - capacity / 2) + 1; }
+
+// What a stack says of itself matches what it holds: count elements in room
+// for capacity. Asked between pushes and pops, Tele_e is seen true exactly
+// where the next push throws.
+void ExpectAnswers(const Verem& verem, int count, int capacity) {
+    EXPECT_EQ(verem.Meret(), capacity);
+    EXPECT_EQ(verem.Elemszam(), count);
+    EXPECT_EQ(verem.Ures_e(), count == 0);
+    EXPECT_EQ(verem.Tele_e(), count == capacity);
+}
 
 class VeremOfCapacity : public ::testing::TestWithParam<int> {};
 
@@ -51,38 +68,42 @@ TEST_P(VeremOfCapacity, FillsToCapacityRejectsOverflowAndDrainsInReverse) {
     InspectableVerem verem(capacity);
     EXPECT_EQ(verem.Capacity(), static_cast<std::size_t>(capacity));
     EXPECT_EQ(verem.Slots(), std::vector<std::int32_t>(static_cast<std::size_t>(capacity), 0));
-    EXPECT_TRUE(verem.Ures_e());
+    ExpectAnswers(verem, 0, capacity);
 
     for (int round = 0; round < 2; ++round) {  // the second round refills an emptied stack
+        SCOPED_TRACE(round == 0 ? "filled once" : "refilled after draining");
         for (int i = 0; i < capacity; ++i) {
             verem.Verembe(ValueAt(i, capacity));
-            EXPECT_FALSE(verem.Ures_e());
+            ExpectAnswers(verem, i + 1, capacity);
         }
         EXPECT_EQ(CodeThrownBy([&] { verem.Verembe(99); }), Verem::Megtelt);
         EXPECT_EQ(verem.Top(), capacity - 1) << "a rejected push changed the stack";
         EXPECT_EQ(verem.Capacity(), static_cast<std::size_t>(capacity));
+        ExpectAnswers(verem, capacity, capacity);
 
         for (int i = capacity - 1; i >= 0; --i) {
             ASSERT_EQ(verem.Verembol(), ValueAt(i, capacity));
+            ExpectAnswers(verem, i, capacity);
         }
-        EXPECT_TRUE(verem.Ures_e());
         EXPECT_EQ(CodeThrownBy([&] { verem.Verembol(); }), Verem::UresVerem);
         EXPECT_EQ(CodeThrownBy([&] { static_cast<void>(verem.Teteje()); }), Verem::UresVerem);
         EXPECT_EQ(verem.Top(), -1) << "a rejected pop or peek changed the stack";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Capacities, VeremOfCapacity, ::testing::Values(0, 1, 2, 3, 1024));
+INSTANTIATE_TEST_SUITE_P(Capacities, VeremOfCapacity, ::testing::Values(0, 1, 2, 3, 10, 1024));
 
 TEST(Verem, DefaultConstructorHoldsExactlyTen) {
     InspectableVerem verem;
     EXPECT_EQ(verem.Capacity(), 10U);
-    EXPECT_TRUE(verem.Ures_e());
+    ExpectAnswers(verem, 0, 10);
     for (int i = 1; i <= 10; ++i) {
         verem.Verembe(i);
     }
     EXPECT_EQ(CodeThrownBy([&] { verem.Verembe(11); }), Verem::Megtelt);
+    ExpectAnswers(verem, 10, 10);
     EXPECT_EQ(verem.Verembol(), 10);
+    ExpectAnswers(verem, 9, 10);
 }
 
 TEST(Verem, NegativeSizeThrowsHibasMeret) {
@@ -146,6 +167,7 @@ TEST(Verem, CopyIsIndependent) {
     Verem original(2);
     original.Verembe(1);
     Verem copy = original;
+    ExpectAnswers(copy, 1, 2);
     copy.Verembe(2);
     EXPECT_EQ(CodeThrownBy([&] { copy.Verembe(3); }), Verem::Megtelt);
     original.Verembe(5);
@@ -164,24 +186,30 @@ struct Contents {
 
 // Checks that the stack holds exactly what is expected, then that it behaves
 // so through its operations: it takes pushes up to its capacity, rejects the
-// next, and gives everything back in reverse before rejecting pop and peek.
-void ExpectHolds(InspectableVerem& verem, const Contents& expected) {
+// next, and gives everything back in reverse before rejecting pop and peek;
+// it answers every question on the way. A failure names the stack checked.
+void ExpectHolds(InspectableVerem& verem, const Contents& expected, const std::string& stack) {
+    SCOPED_TRACE(stack);
     ASSERT_EQ(verem.Capacity(), expected.capacity);
     ASSERT_EQ(verem.Top(), static_cast<int>(expected.elements.size()) - 1);
     ASSERT_EQ(verem.Elements(), expected.elements);
-    EXPECT_EQ(verem.Ures_e(), expected.elements.empty());
+    const int capacity = static_cast<int>(expected.capacity);
+    ExpectAnswers(verem, static_cast<int>(expected.elements.size()), capacity);
 
     std::vector<int> all = expected.elements;
     for (int value = 100; all.size() < expected.capacity; ++value) {
         verem.Verembe(value);
         all.push_back(value);
+        ExpectAnswers(verem, static_cast<int>(all.size()), capacity);
     }
     EXPECT_EQ(CodeThrownBy([&] { verem.Verembe(0); }), Verem::Megtelt);
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        EXPECT_EQ(verem.Teteje(), *it);
-        EXPECT_EQ(verem.Verembol(), *it);
+    ExpectAnswers(verem, capacity, capacity);
+    while (!all.empty()) {
+        EXPECT_EQ(verem.Teteje(), all.back());
+        EXPECT_EQ(verem.Verembol(), all.back());
+        all.pop_back();
+        ExpectAnswers(verem, static_cast<int>(all.size()), capacity);
     }
-    EXPECT_TRUE(verem.Ures_e());
     EXPECT_EQ(CodeThrownBy([&] { verem.Verembol(); }), Verem::UresVerem);
     EXPECT_EQ(CodeThrownBy([&] { static_cast<void>(verem.Teteje()); }), Verem::UresVerem);
 }
@@ -287,6 +315,11 @@ const std::array kSources{
 void PrintTo(const Source& source, std::ostream* out) { *out << source.name; }
 void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
 
+// The case's name, in the list of tests and in its failures.
+std::string CaseName(const Source& source, const Route& route) {
+    return std::string(source.name) + "By" + route.name;
+}
+
 class MovedVerem : public ::testing::TestWithParam<std::tuple<Source, Route>> {};
 
 // The destination holds what the source held; a moved-from source is an empty
@@ -294,32 +327,33 @@ class MovedVerem : public ::testing::TestWithParam<std::tuple<Source, Route>> {}
 // given a new stack.
 TEST_P(MovedVerem, DestinationHoldsTheSourceAndSourceStaysUsable) {
     const auto& [source_case, route] = GetParam();
+    const std::string name = CaseName(source_case, route);
     InspectableVerem source = Make(source_case.contents);
     Stage stage;
     InspectableVerem& destination = route.move(source, stage);
 
     switch (route.sourceAfter) {
         case SourceAfter::Emptied:
-            ExpectHolds(source, kMovedFrom);
+            ExpectHolds(source, kMovedFrom, "the source, " + name);
             break;
         case SourceAfter::Kept:
             break;  // the source is the destination, checked below
         case SourceAfter::Swapped:
-            ExpectHolds(source, kSwapPartner);
+            ExpectHolds(source, kSwapPartner, "the source, " + name);
             break;
     }
-    ExpectHolds(destination, source_case.contents);
+    ExpectHolds(destination, source_case.contents, "the destination, " + name);
 
     source = InspectableVerem(2);
-    ExpectHolds(source, {2, {}});
+    ExpectHolds(source, {2, {}}, "the source given a new stack, " + name);
 }
 
 INSTANTIATE_TEST_SUITE_P(SourcesAndRoutes, MovedVerem,
                          ::testing::Combine(::testing::ValuesIn(kSources),
                                             ::testing::ValuesIn(kRoutes)),
                          [](const auto& instance) {
-                             return std::string(std::get<0>(instance.param).name) + "By" +
-                                    std::get<1>(instance.param).name;
+                             return CaseName(std::get<0>(instance.param),
+                                             std::get<1>(instance.param));
                          });
 
 // A stack as a copy-assignment case makes it: holding these contents, or
@@ -371,19 +405,20 @@ class CopyAssignedVerem : public ::testing::TestWithParam<CopyAssignment> {};
 // two is then filled and drained without the other changing.
 TEST_P(CopyAssignedVerem, TargetHoldsTheSourceAndBothStayIndependent) {
     const CopyAssignment& assignment = GetParam();
+    const std::string name = assignment.name;
     const Contents expected = Held(assignment.source);
     InspectableVerem source = Make(assignment.source);
     if (assignment.self) {
         const InspectableVerem& alias = source;
         source = alias;
-        ExpectHolds(source, expected);
+        ExpectHolds(source, expected, "the stack assigned to itself, " + name);
         return;
     }
     InspectableVerem target = Make(assignment.target);
     target = source;
-    ExpectHolds(target, expected);
-    ExpectHolds(source, expected);
-    ExpectHolds(target, {expected.capacity, {}});
+    ExpectHolds(target, expected, "the target, " + name);
+    ExpectHolds(source, expected, "the source, " + name);
+    ExpectHolds(target, {expected.capacity, {}}, "the target after the source's turn, " + name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CopyAssignedVerem, ::testing::ValuesIn(kCopyAssignments),
