@@ -1,8 +1,8 @@
 #ifndef VEREM_H
 #define VEREM_H
 
+#include <climits>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 // The version, in this one place: CMake's project() reads it from here.
@@ -67,9 +67,9 @@
 
 // The operations take and give int, the storage holds std::int32_t: each
 // value and capacity passes between them unchanged only where the two have
-// one range.
-static_assert(std::numeric_limits<int>::digits == 31 &&
-                  std::numeric_limits<int>::min() == INT32_MIN,
+// one range. Where they do, the two sides look alike to clang-tidy.
+// NOLINTNEXTLINE(misc-redundant-expression)
+static_assert(INT_MIN == INT32_MIN && INT_MAX == INT32_MAX,
               "Verem needs an int of exactly 32 bits");
 
 // A last-in, first-out stack of integers whose capacity is fixed when it is
