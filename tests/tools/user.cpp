@@ -13,7 +13,10 @@ int main() {
     masik = Verem();
     try {
         masik.Verembe(verem.Teteje());
-        return masik.Ures_e() ? 1 : masik.Verembol() + verem.Verembol();
+        if (masik.Ures_e() || masik.Tele_e() || masik.Elemszam() != 1 || masik.Meret() != 10) {
+            return 1;
+        }
+        return masik.Verembol() + verem.Verembol();
     } catch (const Verem::Hiba hiba) {
         return hiba;
     }
