@@ -43,10 +43,10 @@ foreach(query IN ITEMS cflags libs)
 endforeach()
 message(STATUS "pkg-config --cflags --libs ${PACKAGE}: ${cflags} ${libs}")
 separate_arguments(pc_flags UNIX_COMMAND "${cflags} ${libs}")
-# A user of a DLL must import the class: mingw-w64 would link without it,
-# MSVC would not.
+# A user of a DLL, which -l finds through its import library, must import
+# the class: mingw-w64 would link without it, MSVC would not.
 file(GLOB verem_dll "${PREFIX}/bin/libverem*.dll")
-if(verem_dll AND NOT cflags MATCHES "-DVEREM_SHARED")
+if(verem_dll AND libs MATCHES " -lverem" AND NOT cflags MATCHES "-DVEREM_SHARED")
     message(FATAL_ERROR "${PACKAGE}.pc gives a user of ${verem_dll} no -DVEREM_SHARED")
 endif()
 file(GLOB prefix_dlls "${PREFIX}/bin/*.dll")
