@@ -1,23 +1,10 @@
 # Install rules: the library with its header, CMake package and verem.pc, the
 # header-only target with the source its header includes, the compiler's
 # runtime DLLs the library needs, the program (our own install only) and the
-# documentation.
+# documentation. Every file is made when the project is configured or
+# generated; the install only copies.
 include(CMakePackageConfigHelpers)
 get_target_property(verem_type verem TYPE)
-
-# With an absolute library folder the package files (CMake's export and
-# verem.pc) lie apart from the prefix and name it as configured, so an
-# install into another prefix would leave them naming the wrong one: it is
-# refused before anything is written. A DESTDIR moves everything alike.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-    install(CODE "get_filename_component(verem_prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
-        if(NOT verem_prefix STREQUAL [[${CMAKE_INSTALL_PREFIX}]])
-            message(FATAL_ERROR \"CMAKE_INSTALL_LIBDIR is absolute, so the package files in it \"
-                \"name the configured prefix, ${CMAKE_INSTALL_PREFIX}; this install's is \"
-                \"\${CMAKE_INSTALL_PREFIX}. Install to the configured prefix (a DESTDIR may \"
-                \"move it), or configure with this one.\")
-        endif()" COMPONENT development)
-endif()
 
 # The header goes to a folder of its own, which the installed target and
 # verem.pc put on their users' include path.
@@ -43,14 +30,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
 # An installed program finds a shared library relative to itself, wherever
 # the prefix is moved; where either folder is absolute, they lie apart from
 # the prefix and it finds the library where it was installed. A library in
-# one of the system's own folders is found there without a run path: where
-# the configured prefix puts it there, the program gets none; where the
-# install's own prefix does (cmake --install --prefix /usr of a build
-# configured for /usr/local), program_run_path.cmake takes it off.
+# one of the system's own folders (the configured prefix's, as for /usr) is
+# found there, and the program gets no run path.
 if(verem_top_level)
     set(system_dirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES}
         ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
-    set(rpath "")
     if(verem_type STREQUAL "SHARED_LIBRARY" AND NOT WIN32 AND NOT APPLE
        AND NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST system_dirs)
         if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
@@ -68,17 +52,13 @@ if(verem_top_level)
         install(FILES $<TARGET_FILE_DIR:veremteszt>/$<TARGET_FILE_BASE_NAME:veremteszt>.wasm
             TYPE BIN COMPONENT program)
     endif()
-    if(rpath)
-        install(CODE "set(verem_program [[${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:veremteszt>]])
-            set(verem_libdir [[${CMAKE_INSTALL_LIBDIR}]])
-            set(verem_system_dirs [[${system_dirs}]])"
-            COMPONENT program)
-        install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/program_run_path.cmake COMPONENT program)
-    endif()
 endif()
 
-# Each kind of library has its own targets file, so that a prefix can hold
-# both and verem-config.cmake choose.
+# The CMake package. Each kind of library has its own targets file, so that
+# a prefix can hold both and verem-config.cmake choose. With an absolute
+# library folder the package lies apart from the prefix and names the
+# configured one, as CMake's targets files do: its users refuse an install
+# into another, which lacks the header there.
 if(verem_type STREQUAL "SHARED_LIBRARY")
     set(verem_kind shared)
 else()
@@ -89,32 +69,59 @@ install(EXPORT verem-targets NAMESPACE verem:: FILE verem-${verem_kind}-targets.
     DESTINATION ${package_dir} COMPONENT development)
 install(EXPORT verem-header-only-targets NAMESPACE verem:: DESTINATION ${package_dir}
     COMPONENT development)
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/verem-config-version.cmake
-    COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/verem-config.cmake
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/verem-config.cmake.in
+    ${PROJECT_BINARY_DIR}/verem-config.cmake INSTALL_DESTINATION ${package_dir}
+    NO_SET_AND_CHECK_MACRO)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/verem-config-version.cmake.in
+    ${PROJECT_BINARY_DIR}/verem-config-version.cmake @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/verem-config.cmake
     ${PROJECT_BINARY_DIR}/verem-config-version.cmake
     DESTINATION ${package_dir} COMPONENT development)
 
-# verem.pc, for builds without CMake, written when it is installed: only then
-# is the prefix known (cmake --install --prefix, a package's staging prefix).
-# See install_pc.cmake. A static build names the shared library of its
-# configuration too, which it serves where a shared build put it beside.
-if(CMAKE_IMPORT_LIBRARY_SUFFIX)
-    set(shared_file ${CMAKE_IMPORT_LIBRARY_PREFIX}verem$<$<CONFIG:Debug>:d>${CMAKE_IMPORT_LIBRARY_SUFFIX})
+# verem.pc, for builds without CMake, named as the library it serves:
+# pkg-config knows no configurations, so a Debug build's is veremd.pc. In
+# /usr it names the system's folders as they are, so that pkg-config can tell
+# them and leave them out. Elsewhere, with a relative library folder, it
+# finds its prefix from where it lies, so that the prefix can be moved or
+# given at install time. An absolute folder is named as it is, spaces escaped
+# as pkg-config reads them.
+string(REGEX REPLACE "(.)/+$" "\\1" pc_prefix "${CMAKE_INSTALL_PREFIX}")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(pc_libdir "${CMAKE_INSTALL_LIBDIR}")
 else()
-    set(shared_file ${CMAKE_SHARED_LIBRARY_PREFIX}verem$<$<CONFIG:Debug>:d>${CMAKE_SHARED_LIBRARY_SUFFIX})
+    set(pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+    if(NOT pc_prefix STREQUAL "/usr")
+        file(RELATIVE_PATH pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+        string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
+        set(pc_prefix "\${pcfiledir}/${pc_to_prefix}")
+    endif()
 endif()
-install(CODE "
-    set(VEREM_PC_TEMPLATE [==[${CMAKE_CURRENT_LIST_DIR}/verem.pc.in]==])
-    set(VEREM_PC_FILE [==[${PROJECT_BINARY_DIR}/pkgconfig-$<CONFIG>/verem.pc]==])
-    set(VEREM_PC_LIBDIR [==[${CMAKE_INSTALL_LIBDIR}]==])
-    set(VEREM_PC_INCLUDEDIR [==[${CMAKE_INSTALL_INCLUDEDIR}/verem]==])
-    set(VEREM_PC_LIBRARY [==[verem$<$<CONFIG:Debug>:d>]==])
-    set(VEREM_PC_KIND ${verem_kind})
-    set(VEREM_PC_SHARED_FILE [==[${shared_file}]==])
-    set(VEREM_PC_DESCRIPTION [==[${PROJECT_DESCRIPTION}]==])
-    set(VEREM_PC_VERSION ${PROJECT_VERSION})
-    set(VEREM_PC_EXCEPTION_DEFINITION [==[${VEREM_EXCEPTION_DEFINITION}]==])
-    set(VEREM_PC_EXCEPTIONS [==[${VEREM_EXCEPTION_OPTIONS}]==])
-    include([==[${CMAKE_CURRENT_LIST_DIR}/install_pc.cmake]==])
-" COMPONENT development)
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+    set(pc_includedir "${CMAKE_INSTALL_INCLUDEDIR}/verem")
+else()
+    set(pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}/verem")
+endif()
+foreach(path IN ITEMS pc_prefix pc_libdir pc_includedir)
+    string(REPLACE " " "\\ " ${path} "${${path}}")
+endforeach()
+# The shared library is found by -l, the static one by its file, so that
+# each kind's verem.pc serves that kind alone, whichever was installed last
+# into a prefix that holds both: -l would take a shared one beside it.
+if(verem_kind STREQUAL "shared")
+    set(pc_cflags " -DVEREM_SHARED")
+    set(pc_libs "-L\${libdir} -l$<TARGET_FILE_BASE_NAME:verem>")
+else()
+    set(pc_cflags "")
+    set(pc_libs "\${libdir}/$<TARGET_FILE_NAME:verem>")
+endif()
+if(VEREM_EXCEPTION_DEFINITION)
+    string(APPEND pc_cflags " -D${VEREM_EXCEPTION_DEFINITION}")
+endif()
+if(VEREM_EXCEPTION_OPTIONS)
+    string(APPEND pc_cflags " ${VEREM_EXCEPTION_OPTIONS}")
+    string(APPEND pc_libs " ${VEREM_EXCEPTION_OPTIONS}")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/verem.pc.in ${PROJECT_BINARY_DIR}/verem.pc.in @ONLY)
+set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig-$<CONFIG>/$<TARGET_FILE_BASE_NAME:verem>.pc)
+file(GENERATE OUTPUT ${pc_file} INPUT ${PROJECT_BINARY_DIR}/verem.pc.in)
+install(FILES ${pc_file} DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
