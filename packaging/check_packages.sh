@@ -166,7 +166,7 @@ fi
 
 for package in "${packages[@]}"; do
     name=${package##*/}
-    expect_in_readme "${name//$(cached CMAKE_PROJECT_VERSION)/X.Y.Z}"
+    expect_in_readme "${name//$(cached VEREM_PACKAGE_VERSION)/X.Y.Z}"
     case "${name}" in
     *.tar.gz)
         tar -tzf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
