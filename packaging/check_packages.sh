@@ -84,12 +84,17 @@ expect_cmake_consumer() {
 
 # The tests' consumer built into $1 by the compiler $2 with pkg-config's
 # flags (build_with_pkg_config.cmake takes the further -D options), run with
-# the library folder $3 as the system's: it must need the shared library and
-# write exactly what it is expected to.
+# the library folder $3, verem.pc's, as the system's: it must need the shared
+# library and write exactly what it is expected to.
 expect_pkg_config_consumer() {
-    local program=$1 cxx=$2 libdir=$3 dynamic
+    local program=$1 cxx=$2 libdir=$3 pc=$3/pkgconfig/verem.pc dynamic
     shift 3
     cmake -D CXX="${cxx}" -D PROGRAM="${program}" "$@" -P "${tests}/roads/build_with_pkg_config.cmake"
+    # verem.pc serves the shared library, whose users it tells so.
+    if ! grep -E -q '^Cflags: .* -DVEREM_SHARED( |$)' "${pc}"; then
+        echo "${pc} does not give the shared library's users -DVEREM_SHARED" >&2
+        return 1
+    fi
     dynamic=$(readelf -dW "${program}")
     if ! grep -F -q '[libverem.so.1]' <<<"${dynamic}"; then
         echo "${program} does not take the shared library libverem.so.1" >&2
