@@ -22,7 +22,8 @@
 # stop early: under pipefail its writer's SIGPIPE would end the script.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-tests="$(dirname "${here}")/tests"
+source=$(dirname "${here}")
+tests="${source}/tests"
 readme="$(dirname "${here}")/README.md"
 build=$(cd "$1" && pwd)
 work="${build}/package-check"
@@ -105,14 +106,14 @@ expect_pkg_config_consumer() {
 }
 
 # The tests' consumer through find_package in the folder $1 with the prefix
-# $2, once of each kind: the shared library by default, the static one with
-# VEREM_USE_STATIC_LIBS. Further options go to both.
+# $2, once of each kind: the shared library, whose file is $3, by default,
+# the static one with VEREM_USE_STATIC_LIBS. Further options go to both.
 expect_cmake_consumers() {
-    local dir=$1 prefix=$2
-    shift 2
+    local dir=$1 prefix=$2 shared=$3
+    shift 3
     echo "consumer of the shared library, CMAKE_PREFIX_PATH=${prefix}"
     expect_cmake_consumer "${dir}-shared" "-DCMAKE_PREFIX_PATH=${prefix}" "$@" \
-        -DVEREM_LINKED="libverem.so.$(cached CMAKE_PROJECT_VERSION)"
+        -DVEREM_LINKED="${shared}"
     echo "consumer of the static library, CMAKE_PREFIX_PATH=${prefix}, VEREM_USE_STATIC_LIBS=ON"
     expect_cmake_consumer "${dir}-static" "-DCMAKE_PREFIX_PATH=${prefix}" "$@" \
         -DVEREM_USE_STATIC_LIBS=ON -DVEREM_LINKED=libverem.a
@@ -165,14 +166,15 @@ expect_hardened_elf() {
     done
 }
 
-# The header's Windows version is the build's; the README names it.
+# The header's Windows version is the build's, for the program and the DLL
+# alike; the README names it.
 expect_hardened_pe() {
     local pointer_size=8 version
     if [[ $1 == *windows-x86* ]]; then
         pointer_size=4
     fi
     version=$(cached VEREM_WINDOWS_VERSION)
-    echo "$1: Windows console program for Windows ${version}, hardened"
+    echo "$1: ${2##*/} for Windows ${version}, hardened"
     cmake -D OBJDUMP="$(cached CMAKE_OBJDUMP)" -D PROGRAM="$2" -D POINTER_SIZE="${pointer_size}" \
         -D WINDOWS_VERSION="${version}" -P "${tests}/check_windows_executable.cmake"
     expect_in_readme "(Windows ${version},"
@@ -236,7 +238,8 @@ for package in "${packages[@]}"; do
         done
         expect_runtime_in_readme "${binaries[@]}"
         echo "${name}: consumers built with clang++"
-        expect_cmake_consumers "${work}/consumer" "${root}" -DCMAKE_CXX_COMPILER=clang++
+        expect_cmake_consumers "${work}/consumer" "${root}" "libverem.so.$(cached CMAKE_PROJECT_VERSION)" \
+            -DCMAKE_CXX_COMPILER=clang++
         echo "${name}: consumer built with g++, PKG_CONFIG_PATH=<root>/lib/pkgconfig"
         expect_pkg_config_consumer "${work}/tgz-pkg-config-consumer/consumer" g++ "${root}/lib" \
             -D PREFIX="${root}" -D PC_DIR="${root}/lib/pkgconfig"
@@ -265,11 +268,25 @@ for package in "${packages[@]}"; do
         fi
         ;;
     *.zip)
-        # Both Windows archives hold the same files.
-        cmake -E tar tf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" windows-mingw.zip
+        # Listed by target: windows-x64-mingw.zip.txt. The program and the
+        # DLL, where the archive has one, are each checked.
+        cmake -E tar tf "${package}" | files 's|^[^/]+/||' | expect_contents "${package}" "${name#verem-*-}"
         mkdir zip
         (cd zip && cmake -E tar xf "${package}")
-        expect_hardened_pe "${name}" "${work}/$(echo zip/*)/bin/veremteszt.exe"
+        root="${work}/$(echo zip/*)"
+        for binary in "${root}"/bin/*.{exe,dll}; do
+            expect_hardened_pe "${name}" "${binary}"
+        done
+        # The DLL serves mingw-w64's users as the static library does: the
+        # consumers, cross-built, run under wine (64-bit, which the machine
+        # runs as it is).
+        if [ -e "${root}/bin/libverem.dll" ]; then
+            echo "${name}: consumers cross-built with mingw-w64, run under wine"
+            expect_cmake_consumers "${work}/zip-consumer" "${root}" libverem.dll \
+                "-DCMAKE_TOOLCHAIN_FILE=${source}/cmake/mingw-w64.toolchain.cmake" \
+                -DVEREM_MINGW_ARCH=x86_64 \
+                "-DCMAKE_CROSSCOMPILING_EMULATOR=${source}/cmake/wine-run.sh;${work}/wine"
+        fi
         rm -rf zip
         ;;
     esac
@@ -282,7 +299,8 @@ if [ -d deb ]; then
     libdir="${work}/deb/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
     expect_hardened_elf "$(echo "${libdir}"/libverem.so.1.*)"
     echo "libverem-dev: consumers built with g++"
-    expect_cmake_consumers "${work}/deb-consumer" "${work}/deb/usr" -DCMAKE_CXX_COMPILER=g++
+    expect_cmake_consumers "${work}/deb-consumer" "${work}/deb/usr" \
+        "libverem.so.$(cached CMAKE_PROJECT_VERSION)" -DCMAKE_CXX_COMPILER=g++
     echo "libverem-dev: consumer built with g++ and pkg-config"
     expect_pkg_config_consumer "${work}/pkg-config-consumer/consumer" g++ "${libdir}" \
         -D PREFIX="${work}/deb/usr" -D SYSROOT="${work}/deb"

@@ -38,12 +38,15 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         COMPONENT libverem-dev-doc EXCLUDE_FROM_ALL)
 endif()
 
-# The Linux packages hold the shared library beside the static one, which
-# this build makes: a prefix with both gives find_package the shared one, and
-# the static one with VEREM_USE_STATIC_LIBS. The shared one is built from
-# the same sources with the same settings in a build of its own, whose
-# library files CPack takes too (CPackOptions.cmake).
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+# The Linux packages and the 64-bit Windows archive hold the shared library
+# beside the static one, which this build makes: a prefix with both gives
+# find_package the shared one, and the static one with VEREM_USE_STATIC_LIBS.
+# The shared one is built from the same sources with the same settings in a
+# build of its own, whose library files CPack takes too (CPackOptions.cmake).
+# A 32-bit Windows DLL would need the compiler's runtime DLLs beside every
+# program that takes it (mingw-w64.toolchain.cmake), which bind its users to
+# this toolchain's runtime: that archive keeps the static library alone.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" OR (WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8))
     get_target_property(type verem TYPE)
     if(NOT type STREQUAL "STATIC_LIBRARY")
         message(FATAL_ERROR "The packages are made from a static build, which builds the "
@@ -54,7 +57,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     foreach(variable IN ITEMS CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS
             CMAKE_SHARED_LINKER_FLAGS CMAKE_INSTALL_PREFIX CMAKE_INSTALL_LIBDIR
             CMAKE_INSTALL_INCLUDEDIR CMAKE_COMPILE_WARNING_AS_ERROR CMAKE_TOOLCHAIN_FILE
-            CMAKE_EXPORT_COMPILE_COMMANDS)
+            CMAKE_EXPORT_COMPILE_COMMANDS VEREM_MINGW_ARCH)
         if(DEFINED ${variable})
             list(APPEND settings "-D${variable}:STRING=${${variable}}")
         endif()
