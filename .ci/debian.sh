@@ -11,7 +11,8 @@
 #                                     the tests with clang++ and libstdc++; with
 #                                     a release folder, its .deb files
 #                                     installed, used by the tests' consumers
-#                                     and removed in either order
+#                                     of either library and removed in either
+#                                     order
 #
 # The tracked files of the checkout are copied in and run under chroot, as
 # root, with nothing mounted; everything the run writes stays in the suite's
@@ -145,48 +146,62 @@ trixie)
     if [ -n "${release}" ]; then
         mkdir -p "${root}/work/debs"
         cp "${release}"/*.deb "${root}/work/debs/"
-        # The installed packages serve the tests' own consumers.
+        # The installed packages serve the tests' own consumers, of the shared
+        # library and of the static one.
         in_debian "
             tree() { find /usr /etc | sort; }
             tree >/work/before
             roads=/src/tests/roads
+            libdir=/usr/lib/\$(gcc -dumpmachine)
             find_package() {
                 rm -rf /work/consumer
                 ctest --build-and-test \${roads}/consumer /work/consumer --build-generator Ninja \\
                     --build-options \"\$@\" \\
                     --test-command ctest --output-on-failure --no-tests=error
             }
+            both_kinds() {
+                shared=\$(readlink -f \${libdir}/libverem.so.1)
+                find_package \"\$@\" -DVEREM_LINKED=\${shared##*/}
+                find_package \"\$@\" -DVEREM_USE_STATIC_LIBS=ON -DVEREM_LINKED=libverem.a
+            }
             installed() {
                 dpkg -i /work/debs/*.deb
                 veremteszt
                 flags=\$(pkg-config --cflags --libs verem)
                 echo \"pkg-config --cflags --libs verem: \${flags}\"
+                echo \"pkg-config --static --libs verem: \$(pkg-config --static --libs verem)\"
                 if [[ \${flags} == */../* ]]; then
                     echo 'verem.pc gives a path with /../' >&2
                     return 1
                 fi
-                find_package
-                find_package -DVEREM_CMAKE_MINIMUM=3.1
+                both_kinds
+                both_kinds -DVEREM_CMAKE_MINIMUM=3.1
                 cmake -D CXX=g++ -D PREFIX=/usr -D PROGRAM=/work/consumer-pkg-config/consumer \\
-                    -D PC_DIR=/usr/lib/\$(gcc -dumpmachine)/pkgconfig \\
-                    -P \${roads}/build_with_pkg_config.cmake
+                    -D PC_DIR=\${libdir}/pkgconfig -P \${roads}/build_with_pkg_config.cmake
+                # The shared library, found through ldconfig's cache, which
+                # the package's trigger renewed.
+                readelf -dW /work/consumer-pkg-config/consumer | grep -F '[libverem.so.1]'
                 /work/consumer-pkg-config/consumer >/work/consumer-pkg-config/output
                 cmp /work/consumer-pkg-config/output \${roads}/consumer/expected_output.txt
+                if dpkg -r libverem1; then
+                    echo 'libverem1 was removed from under libverem-dev' >&2
+                    return 1
+                fi
             }
             gone() { tree | diff -u /work/before -; }
             echo 'installed, then libverem-dev removed first'
             installed
             dpkg -r libverem-dev
             veremteszt
-            dpkg -r veremteszt
+            dpkg -r veremteszt libverem1
             gone
             echo 'installed, then veremteszt removed first'
             installed
             dpkg -r veremteszt
-            find_package
-            dpkg -r libverem-dev
+            both_kinds
+            dpkg -r libverem-dev libverem1
             gone
-            echo 'both packages install, serve and remove cleanly'"
+            echo 'the packages install, serve and remove cleanly'"
     fi
     ;;
 esac

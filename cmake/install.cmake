@@ -7,8 +7,11 @@ include(CMakePackageConfigHelpers)
 get_target_property(verem_type verem TYPE)
 
 # The header goes to a folder of its own, which the installed target and
-# verem.pc put on their users' include path.
-install(TARGETS verem EXPORT verem-targets COMPONENT development)
+# verem.pc put on their users' include path. A shared library's run-time
+# files (libverem.so.1 and the file it names) are a component of their own,
+# as Debian packages them apart from the rest.
+install(TARGETS verem EXPORT verem-targets COMPONENT development
+    LIBRARY COMPONENT library NAMELINK_COMPONENT development)
 # The header-only target has an export of its own, whatever kind of library
 # the build makes; its header includes Verem.cpp, which lies beside it.
 install(TARGETS verem-header-only EXPORT verem-header-only-targets COMPONENT development)

@@ -1,53 +1,66 @@
-# CHANGELOG.md is the one changelog: the packages' Debian changelog is made
-# from it, and its date for the release dates the packages. Included by
-# packaging/CMakeLists.txt, or run before a release:
+# CHANGELOG.md is the one changelog: the packages' Debian changelog and their
+# version and time are made from it, on a Debian-like host, whose date(1)
+# does the calendar. Included by packaging/packages.cmake, or run:
 #
-#   cmake -P packaging/changelog.cmake
+#   cmake [-D SNAPSHOT=ON] -P packaging/changelog.cmake
 #
-# which fails unless CHANGELOG.md has a dated entry for the version in
-# CMakeLists.txt and nothing under [Unreleased], and otherwise prints the
-# release's time as SOURCE_DATE_EPOCH; or, for a debian/ folder,
+# before a release: fails unless CHANGELOG.md has a dated entry for the
+# version in CMakeLists.txt and, without SNAPSHOT, nothing under
+# [Unreleased]; prints the packages' time as SOURCE_DATE_EPOCH; or, for a
+# debian/ folder,
 #
-#   cmake -D DEBIAN_CHANGELOG=<file> -P packaging/changelog.cmake
+#   cmake -D DEBIAN_CHANGELOG=<file> [-D SNAPSHOT=ON] -P packaging/changelog.cmake
 #
-# which writes the Debian changelog of the versions released so far. The
-# tests name another changelog and version with -D CHANGELOG=<file> and
-# -D VERSION=<X.Y.Z>.
+# which writes the Debian changelog of the versions released so far, and
+# with SNAPSHOT the entry of the commit's unreleased changes above them. The
+# tests name another changelog, version and commit with -D CHANGELOG=<file>,
+# -D VERSION=<X.Y.Z> and -D "COMMIT=<hash> <seconds since 1970>".
 get_filename_component(verem_changelog_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include(${verem_changelog_root}/cmake/lines.cmake)
 set(verem_changelog "${verem_changelog_root}/CHANGELOG.md")
 set(verem_maintainer "the verem authors <verem@example.org>")
 
-# Sets <epoch> to <minute> minutes past midnight UTC on <day> (YYYY-MM-DD), in
-# seconds since 1970, and <rfc_date> to that time as Debian writes it.
-function(verem_changelog_time day minute epoch rfc_date)
-    string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${day}")
-    set(year ${CMAKE_MATCH_1})
-    math(EXPR month "${CMAKE_MATCH_2}")
-    math(EXPR day_of_month "${CMAKE_MATCH_3}")
-    # Days since 1970-01-01 in the Gregorian calendar, counted from March, so
-    # that a leap day ends the year.
-    math(EXPR y "${year} - (14 - ${month}) / 12")
-    math(EXPR m "(${month} + 9) % 12")
-    math(EXPR days "${y} * 365 + ${y} / 4 - ${y} / 100 + ${y} / 400
-        + (153 * ${m} + 2) / 5 + ${day_of_month} - 1 - 719468")
-    math(EXPR seconds "${days} * 86400 + ${minute} * 60")
-    set(weekdays Thu Fri Sat Sun Mon Tue Wed)
-    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    math(EXPR weekday "${days} % 7")
-    list(GET weekdays ${weekday} weekday)
-    math(EXPR month "${month} - 1")
-    list(GET months ${month} month)
-    math(EXPR hour "${minute} / 60")
-    math(EXPR minute "${minute} % 60")
-    foreach(field IN ITEMS day_of_month hour minute)
-        if(${field} LESS 10)
-            set(${field} "0${${field}}")
+# Runs date(1) in UTC with <arguments>; sets <out> to what it prints.
+function(verem_date out)
+    execute_process(COMMAND date -u ${ARGN} OUTPUT_VARIABLE printed
+        OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "date -u ${ARGN} failed (${status}): the packages' times need "
+            "GNU date, as on Debian")
+    endif()
+    set(${out} "${printed}" PARENT_SCOPE)
+endfunction()
+
+# Sets <hash> and <epoch> to the commit of the sources and its time: from
+# packaging/commit.txt where git archive wrote them in (export-subst), from
+# git where the sources are a checkout of their own, or from COMMIT.
+function(verem_commit hash epoch)
+    if(COMMIT)
+        set(commit "${COMMIT}")
+    else()
+        file(STRINGS "${verem_changelog_root}/packaging/commit.txt" commit
+            REGEX "^[0-9a-f]+ [0-9]+$")
+        if(commit STREQUAL "")
+            # The sources' own checkout, not one that a copy lies in.
+            execute_process(COMMAND git -C "${verem_changelog_root}" rev-parse --show-toplevel
+                OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+            get_filename_component(root "${verem_changelog_root}" REALPATH)
+            if(top)
+                get_filename_component(top "${top}" REALPATH)
+            endif()
+            if(top STREQUAL root)
+                execute_process(COMMAND git -C "${verem_changelog_root}" log -1 "--format=%H %ct"
+                    OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE)
+            endif()
         endif()
-    endforeach()
-    set(${epoch} ${seconds} PARENT_SCOPE)
-    set(${rfc_date} "${weekday}, ${day_of_month} ${month} ${year} ${hour}:${minute}:00 +0000"
-        PARENT_SCOPE)
+    endif()
+    if(NOT commit MATCHES "^([0-9a-f]+) ([0-9]+)$")
+        message(FATAL_ERROR "CHANGELOG.md's \"## [Unreleased]\" holds entries, so the "
+            "packages are named after the commit, which these sources do not tell: they are "
+            "neither a git checkout nor a git archive.")
+    endif()
+    set(${hash} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    set(${epoch} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
 
 # Reads CHANGELOG.md. Sets <debian> to the Debian changelog of its released
@@ -55,12 +68,22 @@ endfunction()
 # day, a minute earlier for each later release that day, as Debian wants each
 # entry newer than the one before; <epoch> and <day> to the time and the day
 # of <version>'s entry, or of the newest where it has none. With RELEASE,
-# fails unless <version> has an entry and [Unreleased] holds none. Below its
-# first version heading, every line must be one that a Debian changelog
-# takes as it stands: a heading, a bullet or a bullet's line indented by two
-# spaces, of at most 78 columns, which its own indent makes 80.
+# fails unless <version> has an entry and [Unreleased] holds none.
+#
+# With SNAPSHOT <package_version>, fails unless <version> has an entry, and
+# where [Unreleased] holds entries, the packages are of the commit after the
+# release: <package_version> is <version>+git<YYYYMMDD>.<hash>, by the
+# commit's date and the first 7 digits of its hash, which Debian orders after
+# <version> and before any later release; the Debian changelog starts with
+# its entry, UNRELEASED, of the commit's time, which is then <epoch> and
+# <day>. Otherwise <package_version> is <version>.
+#
+# Below its first version heading, every line must be one that a Debian
+# changelog takes as it stands: a heading, a bullet or a bullet's line
+# indented by two spaces, of at most 78 columns, which its own indent makes
+# 80.
 function(verem_read_changelog version debian epoch day)
-    cmake_parse_arguments(PARSE_ARGV 4 arg "RELEASE" "" "")
+    cmake_parse_arguments(PARSE_ARGV 4 arg "RELEASE" "SNAPSHOT" "")
     verem_read_text("${verem_changelog}" text)
     string(APPEND text "## [end]\n")
     set(number 0)
@@ -69,9 +92,13 @@ function(verem_read_changelog version debian epoch day)
     set(section "")
     set(section_time "")
     set(subsection "")
+    set(subsection_shown ON)
     set(previous_day "")
     set(found_epoch "")
     set(found_day "")
+    set(released OFF)
+    set(unreleased "")
+    set(unreleased_entry "")
     while(NOT text STREQUAL "")
         verem_take_line(text line)
         math(EXPR number "${number} + 1")
@@ -81,7 +108,9 @@ function(verem_read_changelog version debian epoch day)
                 "at 78, so that the Debian changelog's lines keep to 80.")
         endif()
         if(line MATCHES "^## \\[([^]]*)\\]( - ([0-9]+-[0-9]+-[0-9]+))?")
-            if(NOT section_time STREQUAL "")
+            if(section STREQUAL "Unreleased")
+                set(unreleased_entry "${entry}")
+            elseif(NOT section_time STREQUAL "")
                 string(APPEND entries "${entry}\n -- ${verem_maintainer}  ${section_time}\n")
             endif()
             set(section "${CMAKE_MATCH_1}")
@@ -90,12 +119,12 @@ function(verem_read_changelog version debian epoch day)
             if(CMAKE_MATCH_3)
                 set(date "${CMAKE_MATCH_3}")
                 if(date STREQUAL previous_day)
-                    math(EXPR minute "${minute} - 1")
+                    math(EXPR seconds "${seconds} - 60")
                 else()
-                    set(minute 540)
+                    verem_date(seconds -d "${date} 09:00" +%s)
                 endif()
                 set(previous_day "${date}")
-                verem_changelog_time(${date} ${minute} seconds section_time)
+                verem_date(section_time -R -d "@${seconds}")
                 if(NOT entries STREQUAL "")
                     string(APPEND entries "\n")
                 endif()
@@ -109,13 +138,16 @@ function(verem_read_changelog version debian epoch day)
                 endif()
             endif()
         elseif(line MATCHES "^### (.*)")
+            # A kind of change is shown once it has an entry.
             set(subsection "${CMAKE_MATCH_1}")
-            string(APPEND entry "  ${subsection}:\n")
+            set(subsection_shown OFF)
         elseif(line MATCHES "^- (.*)")
-            if(section STREQUAL "Unreleased" AND arg_RELEASE)
-                message(FATAL_ERROR "CHANGELOG.md's \"## [Unreleased]\" holds an entry under "
-                    "\"### ${subsection}\": \"${line}\". Move its entries under the "
-                    "version released.")
+            if(section STREQUAL "Unreleased" AND unreleased STREQUAL "")
+                set(unreleased "\"### ${subsection}\": \"${line}\"")
+            endif()
+            if(NOT subsection_shown)
+                string(APPEND entry "  ${subsection}:\n")
+                set(subsection_shown ON)
             endif()
             string(APPEND entry "  * ${CMAKE_MATCH_1}\n")
         elseif(line MATCHES "^  [^ ]")
@@ -126,20 +158,38 @@ function(verem_read_changelog version debian epoch day)
                 "\"${line}\"")
         endif()
     endwhile()
-    if(arg_RELEASE AND NOT released)
+    if((arg_RELEASE OR arg_SNAPSHOT) AND NOT released)
         message(FATAL_ERROR "CHANGELOG.md has no entry \"## [${version}] - YYYY-MM-DD\" "
             "for version ${version}")
+    endif()
+    if(arg_RELEASE AND NOT unreleased STREQUAL "")
+        message(FATAL_ERROR "CHANGELOG.md's \"## [Unreleased]\" holds an entry under "
+            "${unreleased}. Move its entries under the version released.")
+    endif()
+    if(arg_SNAPSHOT)
+        set(package_version ${version})
+        if(NOT unreleased STREQUAL "")
+            verem_commit(hash found_epoch)
+            verem_date(found_day -d "@${found_epoch}" +%Y-%m-%d)
+            verem_date(commit_day -d "@${found_epoch}" +%Y%m%d)
+            string(SUBSTRING "${hash}" 0 7 hash)
+            set(package_version "${version}+git${commit_day}.${hash}")
+            verem_date(commit_time -R -d "@${found_epoch}")
+            string(PREPEND entries "verem (${package_version}) UNRELEASED; urgency=medium\n\n"
+                "${unreleased_entry}\n -- ${verem_maintainer}  ${commit_time}\n\n")
+        endif()
+        set(${arg_SNAPSHOT} ${package_version} PARENT_SCOPE)
     endif()
     set(${debian} "${entries}" PARENT_SCOPE)
     set(${epoch} ${found_epoch} PARENT_SCOPE)
     set(${day} ${found_day} PARENT_SCOPE)
 endfunction()
 
-# Sets <epoch> to the release's time in seconds since 1970 and <day> to its
+# Sets <epoch> to the packages' time in seconds since 1970 and <day> to its
 # date, YYYY-MM-DD: SOURCE_DATE_EPOCH from the environment where it is set,
-# as reproducible builds expect, and otherwise CHANGELOG.md's, which travels
-# with the sources: a clone, a source archive and a copy elsewhere all give
-# the same time.
+# as reproducible builds expect, and otherwise CHANGELOG.md's (or the
+# commit's), which travels with the sources: a clone, a source archive and a
+# copy elsewhere all give the same time.
 function(verem_release_time changelog_epoch changelog_day epoch day)
     if(DEFINED ENV{SOURCE_DATE_EPOCH})
         if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
@@ -148,8 +198,7 @@ function(verem_release_time changelog_epoch changelog_day epoch day)
                 "in CHANGELOG.md.")
         endif()
         set(${epoch} $ENV{SOURCE_DATE_EPOCH} PARENT_SCOPE)
-        # string(TIMESTAMP) tells the time of SOURCE_DATE_EPOCH where it is set.
-        string(TIMESTAMP date "%Y-%m-%d" UTC)
+        verem_date(date -d "@$ENV{SOURCE_DATE_EPOCH}" +%Y-%m-%d)
         set(${day} ${date} PARENT_SCOPE)
     else()
         set(${epoch} ${changelog_epoch} PARENT_SCOPE)
@@ -169,12 +218,18 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         endif()
         set(VERSION ${CMAKE_MATCH_1})
     endif()
+    if(SNAPSHOT)
+        set(mode SNAPSHOT package_version)
+    elseif(DEBIAN_CHANGELOG)
+        set(mode "")
+    else()
+        set(mode RELEASE)
+    endif()
+    verem_read_changelog(${VERSION} debian epoch day ${mode})
     if(DEBIAN_CHANGELOG)
-        verem_read_changelog(${VERSION} debian epoch day)
         file(WRITE "${DEBIAN_CHANGELOG}" "${debian}")
         return()
     endif()
-    verem_read_changelog(${VERSION} debian epoch day RELEASE)
     verem_release_time(${epoch} ${day} epoch day)
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${epoch}")
 endif()

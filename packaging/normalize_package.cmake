@@ -39,6 +39,19 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         # files and DEBIAN, which the archives hold as ./, get it here: a
         # package made before its release time would hold the time of making.
         run(dpkg-deb --raw-extract "${package}" "${work}/root")
+        # A package with the ldconfig trigger has no need of the maintainer
+        # scripts by which CPack runs ldconfig, which Debian no longer wants.
+        if(EXISTS "${work}/root/DEBIAN/triggers")
+            foreach(script IN ITEMS postinst postrm)
+                set(file "${work}/root/DEBIAN/${script}")
+                if(EXISTS "${file}")
+                    file(READ "${file}" text)
+                    if(text MATCHES "^#!/bin/sh\n+set -e\n+if \\[ \"\\$1\" = \"[a-z]+\" \\]; then\n\tldconfig\nfi\n*$")
+                        file(REMOVE "${file}")
+                    endif()
+                endif()
+            endforeach()
+        endif()
         normalize_modes("${work}/root")
         if(DEFINED ENV{SOURCE_DATE_EPOCH})
             run(touch -d "@$ENV{SOURCE_DATE_EPOCH}" "${work}/root" "${work}/root/DEBIAN")

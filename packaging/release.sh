@@ -2,15 +2,26 @@
 # Builds every release package from this checkout and puts them, with their
 # SHA-256 sums, into DIR:
 #
-#   packaging/release.sh DIR
+#   packaging/release.sh [--snapshot] DIR
 #
 # DIR must be empty or not exist yet: a release never mixes with older files.
-# The packages are reproducible: every time in them is SOURCE_DATE_EPOCH,
-# which, when unset, is the release's date in CHANGELOG.md.
+# A release is refused while CHANGELOG.md's [Unreleased] holds entries; with
+# --snapshot such a commit makes the packages of a build after the last
+# release, X.Y.Z+gitYYYYMMDD.HASH (changelog.cmake), as CI does for every
+# commit between releases. The packages are reproducible: every time in them
+# is SOURCE_DATE_EPOCH, which, when unset, is the release's date in
+# CHANGELOG.md, or the commit's time for a snapshot.
 set -euo pipefail
 
+snapshot=()
+made=release
+if [ "${1:-}" = --snapshot ]; then
+    snapshot=(-D SNAPSHOT=ON)
+    made=snapshot
+    shift
+fi
 if [ $# -ne 1 ] || [ -z "$1" ]; then
-    echo "usage: $0 DIR" >&2
+    echo "usage: $0 [--snapshot] DIR" >&2
     exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,8 +38,8 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 
 # A release is in CHANGELOG.md, which holds no unreleased change, before
-# anything is built; the same script gives the release's time.
-SOURCE_DATE_EPOCH=$(cmake -P "${here}/changelog.cmake")
+# anything is built; the same script gives the packages' time.
+SOURCE_DATE_EPOCH=$(cmake "${snapshot[@]}" -P "${here}/changelog.cmake")
 export SOURCE_DATE_EPOCH
 
 out=$1
@@ -66,5 +77,5 @@ done
 cd "${out}"
 sha256sum -- * >SHA256SUMS
 sha256sum --quiet -c SHA256SUMS
-echo "release in ${out} (SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH}):"
+echo "${made} in ${out} (SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH}):"
 cat SHA256SUMS

@@ -1,16 +1,23 @@
-# Makes the Debian changelog of the CHANGELOG.md beside this script, afresh,
-# and compares it byte for byte with the changelog beside it.
+# Makes the Debian changelog of a changelog beside this script, afresh, and
+# compares it byte for byte with the file expected.
 #
-#   cmake -D OUTPUT=<file> -P check_changelog.cmake
+#   cmake -D CHANGELOG=<name> -D VERSION=<X.Y.Z> -D EXPECTED=<name>
+#         [-D "COMMIT=<hash> <time>"] -D OUTPUT=<file> -P check_changelog.cmake
+#
+# With COMMIT, the changelog of that commit between releases.
 file(REMOVE "${OUTPUT}")
-execute_process(COMMAND ${CMAKE_COMMAND} -D CHANGELOG=${CMAKE_CURRENT_LIST_DIR}/CHANGELOG.md
-        -D VERSION=1.0.1 -D DEBIAN_CHANGELOG=${OUTPUT}
+set(snapshot "")
+if(COMMIT)
+    set(snapshot -D SNAPSHOT=ON "-DCOMMIT=${COMMIT}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -D CHANGELOG=${CMAKE_CURRENT_LIST_DIR}/${CHANGELOG}
+        -D VERSION=${VERSION} ${snapshot} -D DEBIAN_CHANGELOG=${OUTPUT}
         -P ${CMAKE_CURRENT_LIST_DIR}/../changelog.cmake
     COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUTPUT}"
-        ${CMAKE_CURRENT_LIST_DIR}/changelog
+        ${CMAKE_CURRENT_LIST_DIR}/${EXPECTED}
     RESULT_VARIABLE differ)
 if(differ)
     file(READ "${OUTPUT}" made)
-    message(FATAL_ERROR "The Debian changelog made is not tests/changelog:\n${made}")
+    message(FATAL_ERROR "The Debian changelog made is not tests/${EXPECTED}:\n${made}")
 endif()
