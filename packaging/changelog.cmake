@@ -5,7 +5,7 @@
 #   cmake [-D SNAPSHOT=ON] -P packaging/changelog.cmake
 #
 # before a release: fails unless CHANGELOG.md has a dated entry for the
-# version in CMakeLists.txt and, without SNAPSHOT, nothing under
+# version in src/Verem.h and, without SNAPSHOT, nothing under
 # [Unreleased]; prints the packages' time as SOURCE_DATE_EPOCH; or, for a
 # debian/ folder,
 #
@@ -211,12 +211,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         set(verem_changelog "${CHANGELOG}")
     endif()
     if(NOT VERSION)
-        file(STRINGS "${verem_changelog_root}/CMakeLists.txt" project_line
-            REGEX "^project\\(verem VERSION [0-9.]+ ")
-        if(NOT project_line MATCHES "VERSION ([0-9.]+)")
-            message(FATAL_ERROR "CMakeLists.txt has no line \"project(verem VERSION X.Y.Z ...\"")
-        endif()
-        set(VERSION ${CMAKE_MATCH_1})
+        include("${verem_changelog_root}/cmake/version.cmake")
+        set(VERSION ${verem_version})
     endif()
     if(SNAPSHOT)
         set(mode SNAPSHOT package_version)
