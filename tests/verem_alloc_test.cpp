@@ -102,10 +102,13 @@ TEST_F(VeremStorage, OperationsNeverAllocate) {
     const std::size_t afterConstruction = AllocationsSinceStart();
     for (int round = 0; round < 3; ++round) {
         EXPECT_TRUE(verem.Ures_e());
+        EXPECT_EQ(verem.Elemszam(), 0);
         EXPECT_THROW(verem.Verembol(), Verem::Hiba);
         EXPECT_THROW(static_cast<void>(verem.Teteje()), Verem::Hiba);
         verem.Verembe(1);
         verem.Verembe(2);
+        EXPECT_TRUE(verem.Tele_e());
+        EXPECT_EQ(verem.Meret(), 2);
         EXPECT_THROW(verem.Verembe(3), Verem::Hiba);
         EXPECT_EQ(verem.Teteje(), 2);
         EXPECT_EQ(verem.Verembol(), 2);
