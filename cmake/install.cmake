@@ -27,8 +27,10 @@ if(verem_top_level)
 else()
     set(verem_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/verem)
 endif()
+# The README links into docs/, which lies beside it as in the sources.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
     DESTINATION ${verem_docdir} COMPONENT docs)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs DESTINATION ${verem_docdir} COMPONENT docs)
 
 # An installed program finds a shared library relative to itself, wherever
 # the prefix is moved; where either folder is absolute, they lie apart from

@@ -36,6 +36,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     endforeach()
     install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libverem-dev
         COMPONENT libverem-dev-doc EXCLUDE_FROM_ALL)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libverem-dev
+        COMPONENT libverem-dev-doc EXCLUDE_FROM_ALL)
 endif()
 
 # The Linux packages and the 64-bit Windows archive hold the shared library
