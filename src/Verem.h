@@ -9,8 +9,8 @@
 // Macros, so that a program can test them with #if.
 // NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #define VEREM_VERSION_MAJOR 1
-#define VEREM_VERSION_MINOR 6
-#define VEREM_VERSION_PATCH 1
+#define VEREM_VERSION_MINOR 7
+#define VEREM_VERSION_PATCH 0
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 // The class's linkage: a shared library, built with VEREM_BUILDING, exports

@@ -17,15 +17,18 @@
 #define VEREM_INLINE
 #endif
 
-// The codes are thrown as bare enumerators by design. Each throw is marked
-// NOLINT: header-only, a user's clang-tidy sees this file.
+// Header-only, a user's clang-tidy sees this file and is told where the
+// design parts from its checks: the codes are thrown as bare enumerators, the
+// return types stand in front, the default capacity is a plain number.
+// NOLINTBEGIN(modernize-use-trailing-return-type)
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-magic-numbers,readability-magic-numbers)
 VEREM_INLINE Verem::Verem() : Verem(10) {}
 
 // The storage, allocated here or by a copy, never by push, pop or peek; the
 // size is checked before anything is allocated.
 VEREM_INLINE Verem::Verem(int meret)
-    // NOLINTNEXTLINE(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
+    // NOLINTNEXTLINE(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass,misc-throw-by-value-catch-by-reference)
     : _verem(meret >= 0 ? static_cast<std::size_t>(meret) : throw HibasMeret), _teto(-1) {}
 
 // The copy is made before the old storage goes, so that a failed allocation
@@ -62,7 +65,15 @@ VEREM_INLINE Verem& Verem::operator=(Verem&& masik) noexcept {
     return *this;
 }
 
-VEREM_INLINE bool Verem::Ures_e() const { return _teto == -1; }
+VEREM_INLINE bool Verem::Ures_e() const noexcept { return _teto == -1; }
+
+// Full as Verembe counts it: the next slot would be the storage's end.
+VEREM_INLINE bool Verem::Tele_e() const noexcept { return Elemszam() == Meret(); }
+
+VEREM_INLINE int Verem::Elemszam() const noexcept { return _teto + 1; }
+
+// The length of the storage, which was an int when it was made.
+VEREM_INLINE int Verem::Meret() const noexcept { return static_cast<int>(_verem.size()); }
 
 VEREM_INLINE void Verem::Verembe(int elem) {
     // The next slot is the storage's end exactly when the stack is full, at
@@ -70,7 +81,7 @@ VEREM_INLINE void Verem::Verembe(int elem) {
     const std::int32_t teto = _teto + 1;
     const auto hely = _verem.begin() + teto;
     if (hely == _verem.end()) {
-        throw Megtelt;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
+        throw Megtelt;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass,misc-throw-by-value-catch-by-reference)
     }
     // Stored before _teto, which an int store may alias: the caller need not
     // reload it.
@@ -80,7 +91,7 @@ VEREM_INLINE void Verem::Verembe(int elem) {
 
 VEREM_INLINE int Verem::Verembol() {
     if (Ures_e()) {
-        throw UresVerem;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
+        throw UresVerem;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass,misc-throw-by-value-catch-by-reference)
     }
     const int elem = _verem[static_cast<std::size_t>(_teto)];
     --_teto;
@@ -89,11 +100,13 @@ VEREM_INLINE int Verem::Verembol() {
 
 VEREM_INLINE int Verem::Teteje() const {
     if (Ures_e()) {
-        throw UresVerem;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass)
+        throw UresVerem;  // NOLINT(cert-err09-cpp,cert-err61-cpp,hicpp-exception-baseclass,misc-throw-by-value-catch-by-reference)
     }
     return _verem[static_cast<std::size_t>(_teto)];
 }
 
 #undef VEREM_INLINE
+
+// NOLINTEND(modernize-use-trailing-return-type)
 
 #endif

@@ -1,8 +1,17 @@
 #ifndef VEREM_H
 #define VEREM_H
 
+#include <climits>
 #include <cstdint>
 #include <vector>
+
+// The version, in this one place: CMake's project() reads it from here.
+// Macros, so that a program can test them with #if.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
+#define VEREM_VERSION_MAJOR 1
+#define VEREM_VERSION_MINOR 7
+#define VEREM_VERSION_PATCH 0
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 // The class's linkage: a shared library, built with VEREM_BUILDING, exports
 // it, and its users, given VEREM_SHARED by the CMake target and verem.pc,
@@ -27,8 +36,13 @@
 // not report one. Emscripten's two kinds of exceptions, JavaScript-based and
 // WebAssembly's own (-fwasm-exceptions), do not mix in one program: a library
 // built for one (VEREM_JS_EXCEPTIONS or VEREM_WASM_EXCEPTIONS, set by its
-// targets) refuses code built for the other. _CPPUNWIND is MSVC's name.
-#if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
+// targets) refuses code built for the other. A compiler that names the
+// language's features (__cpp_constexpr: every C++17 one) names
+// __cpp_exceptions among them exactly when exceptions are on; MSVC's name is
+// _CPPUNWIND. A tool that names no feature, such as cppcheck, is not stopped:
+// it reads the user's code on.
+#if (defined(__cpp_constexpr) || defined(_MSC_VER)) && !defined(__cpp_exceptions) && \
+    !defined(_CPPUNWIND)
 #error "Verem reports errors by throwing Verem::Hiba: compile with exceptions on (-fexceptions)"
 #elif defined(VEREM_JS_EXCEPTIONS) && defined(__wasm_exception_handling__)
 #error "this verem library is built for Emscripten's JavaScript-based exceptions: use -fexceptions"
@@ -51,10 +65,20 @@
 #define VEREM_HEADER_ONLY_TAG
 #endif
 
+// The operations take and give int, the storage holds std::int32_t: each
+// value and capacity passes between them unchanged only where the two have
+// one range. Where they do, the two sides look alike to clang-tidy.
+// NOLINTNEXTLINE(misc-redundant-expression)
+static_assert(INT_MIN == INT32_MIN && INT_MAX == INT32_MAX,
+              "Verem needs an int of exactly 32 bits");
+
 // A last-in, first-out stack of integers whose capacity is fixed when it is
 // made. Misuse is reported by throwing a bare Verem::Hiba value; the class
 // itself never writes to a stream. Not a polymorphic base: the destructor is
 // not virtual.
+// The declarations keep the return type in front, so a user's clang-tidy is
+// told not to ask for trailing ones.
+// NOLINTBEGIN(modernize-use-trailing-return-type)
 class VEREM_EXPORT Verem {
 public:
     enum VEREM_CODES_VISIBLE Hiba : std::int32_t {
@@ -75,18 +99,32 @@ public:
     VEREM_HEADER_ONLY_TAG Verem& operator=(Verem&& masik) noexcept;
     ~Verem() = default;
 
-    VEREM_HEADER_ONLY_TAG [[nodiscard]] bool Ures_e() const;
+    // Questions that never throw, so that a caller can ask before it pushes
+    // or pops: Tele_e is true exactly when Verembe would throw Megtelt (at
+    // capacity 0 always), Elemszam counts the stored elements and Meret is
+    // the capacity (0 once moved from).
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] bool Ures_e() const noexcept;
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] bool Tele_e() const noexcept;
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] int Elemszam() const noexcept;
+    VEREM_HEADER_ONLY_TAG [[nodiscard]] int Meret() const noexcept;
     VEREM_HEADER_ONLY_TAG void Verembe(int elem);            // throws Megtelt when full
     VEREM_HEADER_ONLY_TAG int Verembol();                    // throws UresVerem when empty
     VEREM_HEADER_ONLY_TAG [[nodiscard]] int Teteje() const;  // throws UresVerem when empty
 
 protected:
+    // Open to a derived class by design.
+    // NOLINTBEGIN(cppcoreguidelines-non-private-member-variables-in-classes,misc-non-private-member-variables-in-classes)
     std::vector<std::int32_t> _verem;  // its length is the capacity
     std::int32_t _teto;                // index of the top element, -1 if empty
+    // NOLINTEND(cppcoreguidelines-non-private-member-variables-in-classes,misc-non-private-member-variables-in-classes)
 };
+// NOLINTEND(modernize-use-trailing-return-type)
 
-// Header-only, every unit that includes this header holds the definitions.
-#ifdef VEREM_HEADER_ONLY
+// Header-only, every unit that includes this header holds the definitions,
+// but Verem.cpp itself, which holds them already. VEREM_CPP is asked first,
+// so that the library's own build asks it too: a compiler warns of a macro
+// defined and never asked (-Wunused-macros).
+#if !defined(VEREM_CPP) && defined(VEREM_HEADER_ONLY)
 #include "Verem.cpp"  // NOLINT(bugprone-suspicious-include)
 #endif
 
