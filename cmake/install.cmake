@@ -91,11 +91,13 @@ install(FILES ${PROJECT_BINARY_DIR}/verem-config.cmake
 # given at install time. An absolute folder is named as it is, spaces escaped
 # as pkg-config reads them.
 string(REGEX REPLACE "(.)/+$" "\\1" pc_prefix "${CMAKE_INSTALL_PREFIX}")
+set(VEREM_PC_RELOCATABLE OFF)  # for the tests: whether verem.pc follows a moved prefix
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
     set(pc_libdir "${CMAKE_INSTALL_LIBDIR}")
 else()
     set(pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
     if(NOT pc_prefix STREQUAL "/usr")
+        set(VEREM_PC_RELOCATABLE ON)
         file(RELATIVE_PATH pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
         string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
         set(pc_prefix "\${pcfiledir}/${pc_to_prefix}")
