@@ -19,6 +19,10 @@ struct Way {
     void (*push)(Verem& verem, int elem);
     int (*pop)(Verem& verem);
     int (*peek)(const Verem& verem);
+    bool (*empty)(const Verem& verem);
+    bool (*full)(const Verem& verem);
+    int (*count)(const Verem& verem);
+    int (*capacity)(const Verem& verem);
     // Runs operation and returns the code this unit's handler for Verem::Hiba
     // caught by value.
     Verem::Hiba (*codeCaught)(const std::function<void()>& operation);
@@ -34,6 +38,10 @@ Way WayCompiledHere(const char* name) {
             [](Verem& verem, int elem) { verem.Verembe(elem); },
             [](Verem& verem) { return verem.Verembol(); },
             [](const Verem& verem) { return verem.Teteje(); },
+            [](const Verem& verem) { return verem.Ures_e(); },
+            [](const Verem& verem) { return verem.Tele_e(); },
+            [](const Verem& verem) { return verem.Elemszam(); },
+            [](const Verem& verem) { return verem.Meret(); },
             [](const std::function<void()>& operation) {
                 try {
                     operation();

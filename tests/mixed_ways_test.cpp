@@ -42,11 +42,19 @@ TEST_P(MixedWays, StackInAUsersStructWorksInTheOther) {
     Box made = from.make(2);
     from.push(made.v, 4);
     Box box = std::move(made);
+    EXPECT_FALSE(to.empty(box.v));
+    EXPECT_FALSE(to.full(box.v));
     to.push(box.v, -7);
+    EXPECT_TRUE(from.full(box.v));
+    EXPECT_EQ(from.count(box.v), 2);
+    EXPECT_EQ(to.capacity(box.v), 2);
     EXPECT_EQ(from.codeCaught([&] { to.push(box.v, 9); }), Verem::Megtelt);
     EXPECT_EQ(to.peek(box.v), -7);
     EXPECT_EQ(to.pop(box.v), -7);
     EXPECT_EQ(from.pop(box.v), 4);
+    EXPECT_TRUE(to.empty(box.v));
+    EXPECT_EQ(to.count(box.v), 0);
+    EXPECT_EQ(from.capacity(box.v), 2);
     EXPECT_EQ(from.codeCaught([&] { to.pop(box.v); }), Verem::UresVerem);
     EXPECT_EQ(to.codeCaught([&] { from.peek(box.v); }), Verem::UresVerem);
 }

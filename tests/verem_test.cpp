@@ -187,7 +187,8 @@ struct Contents {
 // Checks that the stack holds exactly what is expected, then that it behaves
 // so through its operations: it takes pushes up to its capacity, rejects the
 // next, and gives everything back in reverse before rejecting pop and peek;
-// it answers every question on the way. A failure names the stack checked.
+// it answers every question on the way. A failure names the stack checked;
+// callers stop there, as a stack left half drained would fail the next check.
 void ExpectHolds(InspectableVerem& verem, const Contents& expected, const std::string& stack) {
     SCOPED_TRACE(stack);
     ASSERT_EQ(verem.Capacity(), expected.capacity);
@@ -334,18 +335,19 @@ TEST_P(MovedVerem, DestinationHoldsTheSourceAndSourceStaysUsable) {
 
     switch (route.sourceAfter) {
         case SourceAfter::Emptied:
-            ExpectHolds(source, kMovedFrom, "the source, " + name);
+            ASSERT_NO_FATAL_FAILURE(ExpectHolds(source, kMovedFrom, "the source, " + name));
             break;
         case SourceAfter::Kept:
             break;  // the source is the destination, checked below
         case SourceAfter::Swapped:
-            ExpectHolds(source, kSwapPartner, "the source, " + name);
+            ASSERT_NO_FATAL_FAILURE(ExpectHolds(source, kSwapPartner, "the source, " + name));
             break;
     }
-    ExpectHolds(destination, source_case.contents, "the destination, " + name);
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectHolds(destination, source_case.contents, "the destination, " + name));
 
     source = InspectableVerem(2);
-    ExpectHolds(source, {2, {}}, "the source given a new stack, " + name);
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(source, {2, {}}, "the source given a new stack, " + name));
 }
 
 INSTANTIATE_TEST_SUITE_P(SourcesAndRoutes, MovedVerem,
@@ -411,14 +413,16 @@ TEST_P(CopyAssignedVerem, TargetHoldsTheSourceAndBothStayIndependent) {
     if (assignment.self) {
         const InspectableVerem& alias = source;
         source = alias;
-        ExpectHolds(source, expected, "the stack assigned to itself, " + name);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectHolds(source, expected, "the stack assigned to itself, " + name));
         return;
     }
     InspectableVerem target = Make(assignment.target);
     target = source;
-    ExpectHolds(target, expected, "the target, " + name);
-    ExpectHolds(source, expected, "the source, " + name);
-    ExpectHolds(target, {expected.capacity, {}}, "the target after the source's turn, " + name);
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(target, expected, "the target, " + name));
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(source, expected, "the source, " + name));
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(target, {expected.capacity, {}},
+                                        "the target after the source's turn, " + name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CopyAssignedVerem, ::testing::ValuesIn(kCopyAssignments),
