@@ -24,7 +24,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(dirname "${here}")
 tests="${source}/tests"
-readme="$(dirname "${here}")/README.md"
+readme="${source}/README.md"
 build=$(cd "$1" && pwd)
 work="${build}/package-check"
 rm -rf "${work}"
